@@ -105,15 +105,15 @@ std::vector<Simulated> Simulate(const std::vector<float>& frequencies, std::stri
     // A folder of the run's own, which is also ngspice's home and working
     // folder: no start-up file of the user's is read, and ngspice (which
     // crashes when HOME is unset) always has one.
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                         ("diplexer-spice-" + std::to_string(::getpid()));
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("diplexer-spice-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const std::filesystem::path file = folder / "design.cir";
     const std::filesystem::path errors = folder / "errors.txt";
     std::ofstream(file) << deck;
-    const std::string command = "cd '" + folder.string() + "' && HOME='" + folder.string() +
-                                "' '" + ngspice + "' -b '" + file.string() + "' 2>'" +
-                                errors.string() + "'";
+    const std::string command = "cd '" + folder.string() + "' && HOME='" + folder.string() + "' '" +
+                                ngspice + "' -b '" + file.string() + "' 2>'" + errors.string() +
+                                "'";
     std::vector<Simulated> rows;
     if (FILE* pipe = ::popen(command.c_str(), "r")) {
         Simulated row{};
