@@ -100,7 +100,7 @@ Outcome ReadWhole(std::string_view name, std::string_view text, std::uint64_t lo
     const std::string range = ": must be a whole number from " + std::to_string(lowest) + " to " +
                               std::to_string(highest);
     if (text.empty()) {
-        return Refuse(kExitDataError, std::string(name) + " is empty" + range.substr(1));
+        return Refuse(kExitDataError, std::string(name) + " is empty" + range);
     }
     for (char c : text) {
         if (!IsDigit(c)) {
