@@ -100,7 +100,9 @@ Rounds L1, L2, C1 and C2 to the nearest values of a standard series (IEC
 60063: E6, E12, E24, E48, E96, E192) and compares the ideal design with the
 standard parts: K, SWR and loss D at F, the SWR and return loss at 2F and 3F,
 and the share of the power entering the diplexer that ends in the absorber
-(the parallel branch's resistor) at 2F and 3F.
+(the parallel branch's resistor) at 2F and 3F. K, SWR, D and return loss come
+from the window's model, the absorber's share from the double-precision
+circuit of the touchstone command (omega = 2 pi f).
 
 Nearest means nearest by ratio: between two neighbouring standard values a
 and b, a value v goes to a when v / a < b / v and to b when v / a > b / v;

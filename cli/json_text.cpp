@@ -26,12 +26,25 @@ void AppendJsonString(std::string& json, std::string_view text) {
     json += '"';
 }
 
-void AppendJsonNumber(std::string& json, double value) {
+namespace {
+
+template <typename T>
+void AppendFinite(std::string& json, T value) {
     if (std::isfinite(value)) {
         AppendShortest(json, value);
     } else {
         json += "null";
     }
+}
+
+}  // namespace
+
+void AppendJsonNumber(std::string& json, double value) {
+    AppendFinite(json, value);
+}
+
+void AppendJsonNumber(std::string& json, float value) {
+    AppendFinite(json, value);
 }
 
 void AppendJsonInputs(std::string& json, const DesignInputs& inputs) {

@@ -15,6 +15,7 @@ void AppendJsonString(std::string& json, std::string_view text);
 // The shortest text of `value` that reads back the same, or null for an
 // infinity or NaN.
 void AppendJsonNumber(std::string& json, double value);
+void AppendJsonNumber(std::string& json, float value);
 
 // "inputs": {"F": "10", "R": "50", "Qk": "60", "Qd": "4"}, the texts as given.
 void AppendJsonInputs(std::string& json, const DesignInputs& inputs);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/whole_file.h"
 
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <random>
@@ -10,10 +12,17 @@ namespace diplexer::cli {
 
 namespace {
 
-// A name beside `path` that nothing else is likely to use: path.tmp-<64 random bits>.
-std::filesystem::path TemporaryBeside(const std::filesystem::path& path) {
+// Names tried for the temporary file before giving up.
+constexpr int kAttempts = 16;
+
+// A name beside `path` that nothing else is likely to use:
+// path.tmp-<64 bits>, from the random device and the clock (some random
+// devices repeat their sequence from run to run).
+std::filesystem::path TemporaryBeside(const std::filesystem::path& path, int attempt) {
     std::random_device device;
-    const std::uint64_t bits = (std::uint64_t(device()) << 32) ^ device();
+    const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
+    const std::uint64_t bits = ((std::uint64_t(device()) << 32) ^ device()) ^ std::uint64_t(ticks) ^
+                               (std::uint64_t(attempt) << 56);
     char hex[17];
     std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(bits));
     std::filesystem::path temporary = path;
@@ -33,9 +42,13 @@ Outcome WriteWholeFile(const std::string& path, std::string_view text) {
     if (path.empty() || !target.has_filename()) {
         return CannotWrite(path, "not a file name");
     }
-    const std::filesystem::path temporary = TemporaryBeside(target);
     // "x": fails rather than reuse a file that exists.
-    std::FILE* file = std::fopen(temporary.string().c_str(), "wbx");
+    std::filesystem::path temporary;
+    std::FILE* file = nullptr;
+    for (int attempt = 0; attempt < kAttempts && file == nullptr; ++attempt) {
+        temporary = TemporaryBeside(target, attempt);
+        file = std::fopen(temporary.string().c_str(), "wbx");
+    }
     if (file == nullptr) {
         return CannotWrite(path, "no new file can be made in its folder");
     }
