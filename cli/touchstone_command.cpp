@@ -16,6 +16,9 @@ namespace diplexer::cli {
 
 namespace {
 
+// Text is handed on in pieces of about this size.
+constexpr std::size_t kChunk = 1 << 18;
+
 Outcome ReadPorts(const Arguments& arguments, int& ports) {
     ports = 3;
     if (const std::string* text = arguments.Value("ports")) {
@@ -84,27 +87,54 @@ Outcome RunTouchstone(const Words& words, std::ostream& out) {
         return outcome;
     }
     const CircuitValues circuit = ModelCircuit();
-    std::string text = Header(inputs, circuit, ports);
-    double previous = 0;
-    for (std::uint64_t i = 0; i < sweep.count; ++i) {
-        const double MHz = sweep.At(i);
-        if (i > 0 && !(MHz > previous)) {
-            continue;  // frequencies strictly increasing, whatever the rounding of the step
+    // First every frequency is checked, so that nothing is written for a
+    // refused design; then the text goes out in pieces.
+    auto each = [&](auto&& use) {
+        double previous = 0;
+        for (std::uint64_t i = 0; i < sweep.count; ++i) {
+            const double MHz = sweep.At(i);
+            if (i > 0 && !(MHz > previous)) {
+                continue;  // strictly increasing, whatever the rounding of the step
+            }
+            previous = MHz;
+            if (!use(MHz, Scattering(circuit, MHz, ports))) {
+                return false;
+            }
         }
-        previous = MHz;
-        const SMatrix s = Scattering(circuit, MHz, ports);
-        if (!AllFinite(s, ports)) {
-            return Refuse(kExitDataError, DescribeInputs(inputs) +
-                                              ": the network is not finite at " + Shortest(MHz) +
-                                              " MHz; no file written");
+        return true;
+    };
+    double notFinite = 0;
+    const bool finite = each([&](double MHz, const SMatrix& s) {
+        if (AllFinite(s, ports)) {
+            return true;
         }
-        AppendTouchstoneData(text, MHz, s, ports);
+        notFinite = MHz;
+        return false;
+    });
+    if (!finite) {
+        return Refuse(kExitDataError, DescribeInputs(inputs) + ": the network is not finite at " +
+                                          Shortest(notFinite) + " MHz; no file written");
     }
+    const auto produce = [&](const ChunkWriter& write) {
+        std::string text = Header(inputs, circuit, ports);
+        each([&](double MHz, const SMatrix& s) {
+            AppendTouchstoneData(text, MHz, s, ports);
+            if (text.size() >= kChunk) {
+                write(text);
+                text.clear();
+            }
+            return true;
+        });
+        write(text);
+    };
     if (*path == "-") {
-        out << text;
+        produce([&](std::string_view text) {
+            out.write(text.data(), std::streamsize(text.size()));
+            return bool(out);
+        });
         return {};
     }
-    return WriteWholeFile(*path, text);
+    return WriteWholeFile(*path, produce);
 }
 
 }  // namespace diplexer::cli

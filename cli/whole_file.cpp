@@ -37,7 +37,8 @@ Outcome CannotWrite(const std::string& path, const std::string& why) {
 
 }  // namespace
 
-Outcome WriteWholeFile(const std::string& path, std::string_view text) {
+Outcome WriteWholeFile(const std::string& path,
+                       const std::function<void(const ChunkWriter&)>& produce) {
     const std::filesystem::path target(path);
     if (path.empty() || !target.has_filename()) {
         return CannotWrite(path, "not a file name");
@@ -52,7 +53,11 @@ Outcome WriteWholeFile(const std::string& path, std::string_view text) {
     if (file == nullptr) {
         return CannotWrite(path, "no new file can be made in its folder");
     }
-    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    bool written = true;
+    produce([&](std::string_view text) {
+        written = written && std::fwrite(text.data(), 1, text.size(), file) == text.size();
+        return written;
+    });
     const bool closed = std::fclose(file) == 0;
     std::error_code error;
     if (!written || !closed) {
