@@ -64,8 +64,9 @@ Outcome WriteWholeFile(const std::string& path,
         std::filesystem::remove(temporary, error);
         return CannotWrite(path, "the data could not be written whole");
     }
-    // POSIX rename, and MoveFileExW with MOVEFILE_REPLACE_EXISTING in the
-    // Windows standard libraries: an existing file is replaced in one step.
+    // std::filesystem::rename replaces an existing file (the standard's rule:
+    // POSIX rename here, MoveFileExW with MOVEFILE_REPLACE_EXISTING in the
+    // Windows standard libraries), so the old file stays until the new is whole.
     std::filesystem::rename(temporary, target, error);
     if (error) {
         const std::string why = error.message();
