@@ -48,7 +48,11 @@ Outcome WriteWholeFile(const std::string& path,
     std::FILE* file = nullptr;
     for (int attempt = 0; attempt < kAttempts && file == nullptr; ++attempt) {
         temporary = TemporaryBeside(target, attempt);
-        file = std::fopen(temporary.string().c_str(), "wbx");
+#ifdef _WIN32
+        file = _wfopen(temporary.c_str(), L"wbx");  // any name the path can hold
+#else
+        file = std::fopen(temporary.c_str(), "wbx");
+#endif
     }
     if (file == nullptr) {
         return CannotWrite(path, "no new file can be made in its folder");
