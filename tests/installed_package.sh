@@ -23,6 +23,7 @@ trap 'rm -rf "$work"' EXIT
 umask 022
 
 expected_files="usr/bin/diplexer
+usr/bin/diplexer-cli
 usr/share/applications/$id.desktop
 usr/share/doc/diplexer/changelog.gz
 usr/share/doc/diplexer/copyright
@@ -30,6 +31,7 @@ usr/share/icons/hicolor/128x128/apps/$id.png
 usr/share/icons/hicolor/256x256/apps/$id.png
 usr/share/icons/hicolor/48x48/apps/$id.png
 usr/share/icons/hicolor/scalable/apps/$id.svg
+usr/share/man/man1/diplexer-cli.1.gz
 usr/share/man/man1/diplexer.1.gz
 usr/share/metainfo/$id.metainfo.xml"
 
@@ -64,10 +66,12 @@ check_installed_tree() {
 stage=$work/stage
 DESTDIR=$stage cmake --install "$build" --prefix /usr >/dev/null || fail "cmake --install"
 check_installed_tree "$stage" "installed"
-[ -x "$stage/usr/bin/diplexer" ] || fail "the installed program is not executable"
-if readelf -d "$stage/usr/bin/diplexer" | grep -E 'RPATH|RUNPATH'; then
-    fail "the installed program searches a library path of its own"
-fi
+for program in diplexer diplexer-cli; do
+    [ -x "$stage/usr/bin/$program" ] || fail "the installed $program is not executable"
+    if readelf -d "$stage/usr/bin/$program" | grep -E 'RPATH|RUNPATH'; then
+        fail "the installed $program searches a library path of its own"
+    fi
+done
 echo "desktop-file-validate:"
 report=$(desktop-file-validate "$stage/usr/share/applications/$id.desktop" 2>&1) ||
     fail "desktop-file-validate failed"
@@ -112,9 +116,18 @@ lintian --display-info --fail-on error,warning "$deb" 2>&1 | grep -v 'running wi
 root=$work/root
 dpkg -x "$deb" "$root" || fail "dpkg -x"
 check_installed_tree "$root" "unpacked"
-if strings "$root/usr/bin/diplexer" | grep -F "$build"; then
-    fail "the packaged program names the build tree"
-fi
+for program in diplexer diplexer-cli; do
+    if strings "$root/usr/bin/$program" | grep -F "$build"; then
+        fail "the packaged $program names the build tree"
+    fi
+done
+# The command-line program from the package, and its manual page.
+[ "$("$root/usr/bin/diplexer-cli" --version)" = "diplexer-cli 1.0.0" ] ||
+    fail "the packaged diplexer-cli does not give its version"
+[ "$("$root/usr/bin/diplexer-cli" design 10 50 60 4 | head -n 1)" = "L1 0.199 мкгн" ] ||
+    fail "the packaged diplexer-cli does not design"
+zcat "$root/usr/share/man/man1/diplexer-cli.1.gz" | grep -q '^diplexer-cli \\- ' ||
+    fail "the packaged manual page of diplexer-cli has no NAME line"
 start_xvfb "$session" || exit 1
 trap 'kill $xvfb_pid 2>/dev/null; wait $xvfb_pid 2>/dev/null; rm -rf "$work"' EXIT
 "$root/usr/bin/diplexer" &

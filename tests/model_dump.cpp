@@ -14,6 +14,7 @@
 #include "model/diplexer_state.h"
 #include "model/fields.h"
 #include "model/network_response.h"
+#include "tests/window_press.h"
 
 using namespace diplexer;
 
@@ -49,13 +50,7 @@ void Print(const char* name, double value) {
 
 int main() {
     for (const Design& design : kDesigns) {
-        ResetDiplexerState();
-        SetFieldText(FreqInput, design.F);
-        SetFieldText(ResistanceInput, design.R);
-        SetFieldText(QkInput, design.Qk);
-        SetFieldText(QdInput, design.Qd);
-        BeginCalculation();
-        ShowResponseAtWorkingFrequency();
+        PressWithInputs(design.F, design.R, design.Qk, design.Qd);
         std::printf("design F=%s R=%s Qk=%s Qd=%s\n", design.F, design.R, design.Qk, design.Qd);
         Print("L1", state.L1);
         Print("L2", state.L2);

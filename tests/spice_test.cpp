@@ -24,6 +24,7 @@
 #include "model/fields.h"
 #include "model/network_response.h"
 #include "model/spice_netlist.h"
+#include "tests/window_press.h"
 
 using namespace diplexer;
 
@@ -168,13 +169,7 @@ TEST(Ngspice, AgreesWithTheModelAtThePlotFrequencies) {
     double worst_zin = 0, worst_swr = 0, worst_k = 0, worst_gain = 0, worst_gain_abs = 0;
     for (const Design& design : kDesigns) {
         SCOPED_TRACE(design.name);
-        ResetDiplexerState();
-        UseFieldAccess({nullptr, nullptr});
-        SetFieldText(FreqInput, design.F);
-        SetFieldText(ResistanceInput, design.R);
-        SetFieldText(QkInput, design.Qk);
-        SetFieldText(QdInput, design.Qd);
-        BeginCalculation();
+        PressWithInputs(design.F, design.R, design.Qk, design.Qd);
         const double R = state.R;
 
         std::string log;

@@ -11,6 +11,8 @@
 #   display/                              display/, model/, number text, control numbers,
 #                                         toolkit/toolkit.h and toolkit/pixels.h
 #   app/ (the rest)                       app/, model/, display/, toolkit/toolkit.h, pixels.h
+#   cli/                                  cli/, model/, number text, control numbers,
+#                                         display/plot_scale.h (no toolkit, no Qt)
 # Qt headers only in the toolkit's own files; no include climbs out with "../".
 if(NOT DEFINED ROOT)
     message(FATAL_ERROR "usage: cmake -DROOT=<source tree> -P check_includes.cmake")
@@ -30,6 +32,8 @@ function(allowed_includes file result)
         set(pattern "")
     elseif(file MATCHES "^model/")
         set(pattern "model/[a-z_]+\\.h|${shared_text}")
+    elseif(file MATCHES "^cli/")
+        set(pattern "cli/[a-z_]+\\.h|model/[a-z_]+\\.h|display/plot_scale\\.h|${shared_text}")
     elseif(file MATCHES "^display/")
         set(pattern "display/[a-z_]+\\.h|model/[a-z_]+\\.h|${shared_text}|${toolkit_api}")
     else()  # app/
@@ -40,7 +44,8 @@ endfunction()
 
 file(GLOB_RECURSE sources RELATIVE ${ROOT}
      ${ROOT}/app/*.h ${ROOT}/app/*.cpp ${ROOT}/model/*.h ${ROOT}/model/*.cpp
-     ${ROOT}/display/*.h ${ROOT}/display/*.cpp ${ROOT}/toolkit/*.h ${ROOT}/toolkit/*.cpp)
+     ${ROOT}/display/*.h ${ROOT}/display/*.cpp ${ROOT}/toolkit/*.h ${ROOT}/toolkit/*.cpp
+     ${ROOT}/cli/*.h ${ROOT}/cli/*.cpp)
 list(LENGTH sources count)
 if(count EQUAL 0)
     message(FATAL_ERROR "no sources under ${ROOT}")

@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/arguments.h"
+
+namespace diplexer::cli {
+
+namespace {
+
+bool IsLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+const OptionSpec* Find(const std::vector<OptionSpec>& specs, std::string_view word) {
+    for (const OptionSpec& spec : specs) {
+        if (word.size() == 2 && spec.shortName != '\0' && word[1] == spec.shortName) {
+            return &spec;
+        }
+        if (word.substr(0, 2) == "--" && word.substr(2) == spec.name) {
+            return &spec;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+const std::string* Arguments::Value(std::string_view option) const {
+    const auto found = values.find(option);
+    return found == values.end() ? nullptr : &found->second;
+}
+
+Outcome SplitArguments(std::string_view command, const std::vector<std::string>& words,
+                       const std::vector<OptionSpec>& specs, Arguments& arguments) {
+    const std::string see = "; see diplexer-cli " + std::string(command) + " --help";
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string& word = words[i];
+        const bool isOption =
+            word.substr(0, 2) == "--" || (word.size() == 2 && word[0] == '-' && IsLetter(word[1]));
+        if (!isOption) {
+            arguments.positional.push_back(word);
+            continue;
+        }
+        std::string_view key = word;
+        std::string value;
+        bool inlineValue = false;
+        if (const std::size_t equals = key.find('=');
+            key.substr(0, 2) == "--" && equals != std::string_view::npos) {
+            value = std::string(key.substr(equals + 1));
+            key = key.substr(0, equals);
+            inlineValue = true;
+        }
+        const OptionSpec* spec = Find(specs, key);
+        if (spec == nullptr) {
+            return Refuse(kExitUsage,
+                          std::string(command) + " has no option " + std::string(key) + see);
+        }
+        const std::string name(spec->name);
+        if (arguments.Has(name)) {
+            return Refuse(kExitUsage, "--" + name + " is given twice" + see);
+        }
+        if (spec->takesValue && !inlineValue) {
+            if (i + 1 >= words.size()) {
+                return Refuse(kExitUsage, "--" + name + " needs a value" + see);
+            }
+            value = words[++i];
+        } else if (!spec->takesValue && inlineValue) {
+            return Refuse(kExitUsage, "--" + name + " takes no value" + see);
+        }
+        arguments.values.emplace(name, std::move(value));
+    }
+    return {};
+}
+
+}  // namespace diplexer::cli

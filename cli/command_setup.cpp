@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/command_setup.h"
+
+namespace diplexer::cli {
+
+Outcome PrepareDesign(std::string_view command, const Words& words,
+                      const std::vector<OptionSpec>& specs, Arguments& arguments,
+                      DesignInputs& inputs,
+                      const std::function<Outcome(const Arguments&)>& readOptions) {
+    Outcome outcome = SplitArguments(command, words, specs, arguments);
+    if (outcome.ok()) {
+        outcome = ReadDesignInputs(command, arguments.positional, inputs);
+    }
+    if (outcome.ok()) {
+        outcome = CalculateDesign(inputs);
+    }
+    if (outcome.ok() && readOptions) {
+        outcome = readOptions(arguments);
+    }
+    return outcome;
+}
+
+}  // namespace diplexer::cli
