@@ -5,6 +5,8 @@
 #
 #   toolkit/pixels.h, pixel_drawing.cpp   toolkit/pixels.h only
 #   toolkit/pointer_rules.*               toolkit/pointer_rules.h only
+#   toolkit/win32/                        toolkit/win32/, toolkit.h, pixels.h,
+#                                         pointer_rules.h, and the Windows API
 #   toolkit/ (the rest)                   toolkit/, and Qt
 #   app/number_text.*                     app/number_text.h only
 #   app/control_numbers.h                 nothing of the program
@@ -12,7 +14,8 @@
 #   display/                              display/, model/, number text, control numbers,
 #                                         toolkit/toolkit.h and toolkit/pixels.h
 #   app/ (the rest)                       app/, model/, display/, toolkit/toolkit.h, pixels.h
-# Qt headers only in the toolkit's own files; no include climbs out with "../".
+# Qt headers only in the Qt toolkit's own files, the Windows API's only in the
+# Windows toolkit's; no include climbs out with "../".
 if(NOT DEFINED ROOT)
     message(FATAL_ERROR "usage: cmake -DROOT=<source tree> -P check_includes.cmake")
 endif()
@@ -25,6 +28,8 @@ function(allowed_includes file result)
         set(pattern "toolkit/pixels\\.h")
     elseif(file MATCHES "^toolkit/pointer_rules\\.(h|cpp)$")
         set(pattern "toolkit/pointer_rules\\.h")
+    elseif(file MATCHES "^toolkit/win32/")
+        set(pattern "toolkit/win32/[a-z0-9_]+\\.h|${toolkit_api}|toolkit/pointer_rules\\.h")
     elseif(file MATCHES "^toolkit/")
         set(pattern "toolkit/[a-z_]+\\.h")
     elseif(file MATCHES "^app/number_text\\.")
@@ -57,6 +62,10 @@ foreach(file IN LISTS sources)
     if(file MATCHES "^toolkit/toolkit_")
         set(qt_allowed TRUE)
     endif()
+    set(windows_allowed FALSE)
+    if(file MATCHES "^toolkit/win32/")
+        set(windows_allowed TRUE)
+    endif()
     foreach(line IN LISTS lines)
         string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*" "" included "${line}")
         string(REGEX REPLACE "[ \t]*//.*$" "" included "${included}")
@@ -67,6 +76,10 @@ foreach(file IN LISTS sources)
         elseif(included MATCHES "^<(Qt[A-Za-z]*/|Q[A-Z]|q[a-z_]*\\.h>)")
             if(NOT qt_allowed)
                 set(bad "is a Qt header, which only the toolkit may include")
+            endif()
+        elseif(included MATCHES "^<(windows|windowsx|commctrl|oleacc|objbase|initguid|winuser|wingdi)\\.h>$")
+            if(NOT windows_allowed)
+                set(bad "is a Windows API header, which only the Windows toolkit may include")
             endif()
         elseif(included MATCHES "^\"(.*)\"$")
             set(header "${CMAKE_MATCH_1}")
