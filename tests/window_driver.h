@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Drives the program's real main window as a user does, over whichever
+// toolkit the build has: input goes in through the platform (Qt's input
+// events, Windows' SendInput), texts and pixels come back from what the
+// platform's controls show. The window is built in this process and its
+// events are handled by the program's own loop step.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace diplexer::driver {
+
+// Builds the main window from a zeroed state and lets it settle; closes it.
+void OpenWindow();
+void CloseWindow();
+
+// Lets the platform deliver everything pending and hands each event to the
+// dispatcher, as the event loop does, until nothing is left. True when the
+// dispatcher answered that the program is to end.
+bool Settle();
+
+// The pointer at (x, y) of a control: in its drawable area for a canvas
+// (inside a sunken edge), else of its rectangle.
+void MovePointer(int control, int x, int y);
+void ClickLeft(int control, int x, int y);
+void ClickAway();  // on the window's own surface, away from every control
+
+enum class Key { Tab, ShiftTab, Space, Enter };
+void PressKey(Key key);
+// Gives the keyboard focus to a field or the button as a click would.
+void Focus(int control);
+// The control with the keyboard focus, 0 for none of ours.
+int FocusedControl();
+// Replaces a field's text as typed (printable ASCII).
+void TypeInto(int control, const std::string& text);
+
+// The text a control shows (UTF-8).
+std::string ShownText(int control);
+
+// The pixels a canvas shows in its drawable area, 0xffRRGGBB each.
+struct Pixels {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> words;
+    std::uint32_t At(int x, int y) const {
+        return words[std::size_t(y) * std::size_t(width) + std::size_t(x)];
+    }
+};
+Pixels ShownPixels(int control);
+
+// Asks the window to close as the platform's close keystroke does (Alt+F4
+// on Windows; Qt's close request without a window manager), and settles:
+// whether the dispatcher was told to end, the window still being open.
+bool CloseKeystrokeEndsTheLoop();
+
+}  // namespace diplexer::driver
