@@ -27,6 +27,8 @@ int main(int argc, char** argv) {
             plotDump = std::string(arg.substr(12));
         }
     }
+    // The toolkit first: Qt sets the environment's locale when it starts.
+    diplexer::StartToolkit(diplexer::kDesktopId);
     // The first of the names this C library knows (names differ between C libraries).
     std::istringstream names(locales);
     std::string name;
@@ -36,10 +38,10 @@ int main(int argc, char** argv) {
     }
     if (set == nullptr) {
         std::fprintf(stderr, "none of the locales %s is known here\n", locales.c_str());
+        diplexer::StopToolkit();
         return 1;
     }
     std::printf("locale %s\n", set);
-    diplexer::StartToolkit(diplexer::kDesktopId);
     const int result = RUN_ALL_TESTS();
     diplexer::StopToolkit();
     return result;

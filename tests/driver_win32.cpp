@@ -10,10 +10,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "app/main_window.h"
 #include "app/startup.h"
-#include "model/diplexer_state.h"
-#include "model/fields.h"
 
 namespace diplexer::driver {
 
@@ -64,18 +61,8 @@ void MoveTo(POINT screen) {
 
 }  // namespace
 
-void OpenWindow() {
-    ResetDiplexerState();
-    ConnectModelToWindow();
-    BuildMainWindow();
+void ShowInFront() {
     SetForegroundWindow(MainWindowHandle());
-    Settle();
-    ClickAway();
-}
-
-void CloseWindow() {
-    CloseMainWindow();
-    UseFieldAccess({nullptr, nullptr});
 }
 
 bool Settle() {

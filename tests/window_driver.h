@@ -12,9 +12,12 @@
 
 namespace diplexer::driver {
 
-// Builds the main window from a zeroed state and lets it settle; closes it.
+// Builds the main window from a zeroed state, in front, and lets it settle
+// with the pointer away from every control; closes it.
 void OpenWindow();
 void CloseWindow();
+// The window in front, with the keyboard.
+void ShowInFront();
 
 // Lets the platform deliver everything pending and hands each event to the
 // dispatcher, as the event loop does, until nothing is left. True when the

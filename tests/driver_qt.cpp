@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window driver over Qt: input as Qt's own events through QTest, texts
+// read from the widgets, a canvas's pixels grabbed from what it paints.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/startup.h"
+#include "toolkit/toolkit_qt.h"
+#include "window_driver.h"
+
+namespace diplexer::driver {
+
+namespace {
+
+// A point of a control: inside a canvas's sunken edge, if it has one.
+QPoint PointIn(int control, int x, int y) {
+    const auto* canvas = dynamic_cast<ToolkitCanvas*>(ControlWidget(control));
+    const int border = canvas != nullptr ? canvas->Border() : 0;
+    return QPoint(x + border, y + border);
+}
+
+}  // namespace
+
+void ShowInFront() {
+    QApplication::setActiveWindow(MainWindowWidget());
+    (void)QTest::qWaitForWindowExposed(MainWindowWidget());
+}
+
+bool Settle() {
+    bool ended = false;
+    QApplication::processEvents();
+    while (QueuedEvents() > 0) {
+        ended = HandleNextEvent() == 0 || ended;
+    }
+    // What the loop's next wait does before it blocks.
+    FlushControlTexts();
+    ReleaseHeldInput();
+    QApplication::processEvents();
+    return ended;
+}
+
+void MovePointer(int control, int x, int y) {
+    QTest::mouseMove(ControlWidget(control), PointIn(control, x, y));
+    Settle();
+}
+
+void ClickLeft(int control, int x, int y) {
+    QTest::mouseClick(ControlWidget(control), Qt::LeftButton, Qt::NoModifier,
+                      PointIn(control, x, y));
+    Settle();
+}
+
+void ClickAway() {
+    QTest::mouseMove(MainWindowWidget(), QPoint(845, 5));
+    Settle();
+}
+
+void PressKey(Key key) {
+    QWidget* target = QApplication::focusWidget();
+    if (target == nullptr) {
+        target = MainWindowWidget();
+    }
+    switch (key) {
+        case Key::Tab:
+            QTest::keyClick(target, Qt::Key_Tab);
+            break;
+        case Key::ShiftTab:
+            QTest::keyClick(target, Qt::Key_Backtab, Qt::ShiftModifier);
+            break;
+        case Key::Space:
+            QTest::keyClick(target, Qt::Key_Space);
+            break;
+        case Key::Enter:
+            QTest::keyClick(target, Qt::Key_Return);
+            break;
+    }
+    Settle();
+}
+
+void Focus(int control) {
+    ControlWidget(control)->setFocus(Qt::OtherFocusReason);
+    Settle();
+}
+
+int FocusedControl() {
+    for (int n = 1; n <= 64; ++n) {
+        if (ControlWidget(n) != nullptr && ControlWidget(n) == QApplication::focusWidget()) {
+            return n;
+        }
+    }
+    return 0;
+}
+
+void TypeInto(int control, const std::string& text) {
+    Focus(control);
+    QTest::keyClick(ControlWidget(control), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(ControlWidget(control), QString::fromStdString(text));
+    Settle();
+}
+
+std::string ShownText(int control) {
+    QWidget* widget = ControlWidget(control);
+    if (auto* field = qobject_cast<QLineEdit*>(widget)) {
+        return field->text().toStdString();
+    }
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        return label->text().toStdString();
+    }
+    if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        return button->text().toStdString();
+    }
+    return {};
+}
+
+Pixels ShownPixels(int control) {
+    QWidget* widget = ControlWidget(control);
+    const auto* canvas = dynamic_cast<ToolkitCanvas*>(widget);
+    const int border = canvas != nullptr ? canvas->Border() : 0;
+    const QImage image = widget
+                             ->grab(QRect(border, border, widget->width() - 2 * border,
+                                          widget->height() - 2 * border))
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    Pixels shown;
+    shown.width = image.width();
+    shown.height = image.height();
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
+        shown.words.insert(shown.words.end(), row, row + image.width());
+    }
+    return shown;
+}
+
+bool CloseKeystrokeEndsTheLoop() {
+    MainWindowWidget()->close();
+    return Settle() && MainWindowWidget() != nullptr && MainWindowWidget()->isVisible();
+}
+
+}  // namespace diplexer::driver
