@@ -73,6 +73,14 @@ void SetCanvasImage(ControlRecord& record, int x, int y, int width, int height) 
     record.cursor = LoadCursorW(nullptr, IDC_ARROW);
 }
 
+std::wstring ShownText(HWND hwnd) {
+    const int length = GetWindowTextLengthW(hwnd);
+    std::wstring text(std::size_t(length) + 1, L'\0');
+    const int got = GetWindowTextW(hwnd, text.data(), length + 1);
+    text.resize(std::size_t(got > 0 ? got : 0));
+    return text;
+}
+
 }  // namespace
 
 ControlRecord* Control(int number) {
@@ -99,10 +107,14 @@ void ForgetControls() {
     pendingTexts.fill(std::nullopt);
 }
 
+// A field whose text stays the same is not touched: it need not repaint.
 void FlushControlTexts() {
     for (std::size_t n = 0; n < pendingTexts.size(); ++n) {
         if (pendingTexts[n] && controls[n].hwnd != nullptr) {
-            SetWindowTextW(controls[n].hwnd, Wide(*pendingTexts[n]).c_str());
+            const std::wstring text = Wide(*pendingTexts[n]);
+            if (ShownText(controls[n].hwnd) != text) {
+                SetWindowTextW(controls[n].hwnd, text.c_str());
+            }
         }
         pendingTexts[n].reset();
     }
@@ -153,11 +165,7 @@ std::string ControlText(int control) {
     if (pendingTexts[std::size_t(control)]) {
         return *pendingTexts[std::size_t(control)];
     }
-    const int length = GetWindowTextLengthW(record->hwnd);
-    std::wstring text(std::size_t(length) + 1, L'\0');
-    const int got = GetWindowTextW(record->hwnd, text.data(), length + 1);
-    text.resize(std::size_t(got > 0 ? got : 0));
-    return Utf8(text);
+    return Utf8(ShownText(record->hwnd));
 }
 
 void SetControlText(int control, std::string_view text) {
