@@ -79,6 +79,33 @@ TEST_F(DrivenWindow, ShowsTheInitialTexts) {
                  {SourceROutput, ""}});
 }
 
+// The layout was made for Arial at 11 pixels: every label's text fits it in
+// Arial or in Liberation Sans, which has Arial's metrics; a wider font (Wine's
+// default Tahoma 8 pt) hides the ends: "F=", "Qk=", "Qd=", "D=", "Fi=".
+TEST_F(DrivenWindow, EveryLabelTextFitsItsLabel) {
+    const int labels[] = {FreqLabel, ResistanceLabel, QkLabel,  QdLabel, CreditLabel,
+                          LossLabel, KLabel,          SwrLabel, FiLabel};
+    for (int number : labels) {
+        SCOPED_TRACE("control " + std::to_string(number));
+        const drive::LabelFit fit = drive::MeasureLabel(number);
+        std::printf("label %2d: %s %d px, text %3d x %2d, inside %3d x %2d\n", number,
+                    fit.family.c_str(), fit.pixelSize, fit.lineWidth, fit.lineHeight,
+                    fit.insideWidth, fit.insideHeight);
+        EXPECT_TRUE(fit.family == "Arial" || fit.family == "Liberation Sans") << fit.family;
+        EXPECT_EQ(fit.pixelSize, 11);
+        if (number == CreditLabel) {
+            // Two lines: the name, then the address in parentheses.
+            EXPECT_LE(fit.wrappedWidth, fit.insideWidth);
+            EXPECT_LE(fit.wrappedHeight, fit.insideHeight);
+        } else {
+            EXPECT_LE(fit.lineWidth, fit.insideWidth);
+            EXPECT_LE(fit.lineHeight, fit.insideHeight);
+        }
+    }
+    // Inside the 2-pixel sunken edge of a 130-pixel label.
+    EXPECT_EQ(drive::MeasureLabel(FreqLabel).insideWidth, 126);
+}
+
 TEST_F(DrivenWindow, APressFillsTheFieldsAndDrawsThePlot) {
     const drive::Pixels before = drive::ShownPixels(ResponsePlot);
     ASSERT_EQ(before.width, 656);

@@ -2,6 +2,8 @@
 // The window driver over Qt: input as Qt's own events through QTest, texts
 // read from the widgets, a canvas's pixels grabbed from what it paints.
 #include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -113,6 +115,27 @@ std::string ShownText(int control) {
         return button->text().toStdString();
     }
     return {};
+}
+
+LabelFit MeasureLabel(int control) {
+    auto* label = qobject_cast<QLabel*>(ControlWidget(control));
+    LabelFit fit;
+    if (label == nullptr) {
+        return fit;
+    }
+    const QFontInfo font(label->font());
+    fit.family = font.family().toStdString();
+    fit.pixelSize = font.pixelSize();
+    const QFontMetrics metrics(label->font());
+    fit.lineWidth = metrics.horizontalAdvance(label->text());
+    fit.lineHeight = metrics.height();
+    const QRect inside = label->contentsRect();
+    fit.insideWidth = inside.width();
+    fit.insideHeight = inside.height();
+    const QRect wrapped = metrics.boundingRect(inside, Qt::TextWordWrap, label->text());
+    fit.wrappedWidth = wrapped.width();
+    fit.wrappedHeight = wrapped.height();
+    return fit;
 }
 
 Pixels ShownPixels(int control) {

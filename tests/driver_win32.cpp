@@ -160,6 +160,43 @@ std::string ShownText(int control) {
     return Utf8(text);
 }
 
+LabelFit MeasureLabel(int control) {
+    HWND hwnd = ControlWindow(control);
+    LabelFit fit;
+    HDC dc = GetDC(hwnd);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0)));
+    // The family of the font the system found for the one asked for.
+    const UINT size = GetOutlineTextMetricsW(dc, 0, nullptr);
+    if (size > 0) {
+        std::vector<char> buffer(size);
+        auto* metrics = reinterpret_cast<OUTLINETEXTMETRICW*>(buffer.data());
+        GetOutlineTextMetricsW(dc, size, metrics);
+        fit.family = Utf8(reinterpret_cast<const wchar_t*>(
+            buffer.data() + reinterpret_cast<std::uintptr_t>(metrics->otmpFamilyName)));
+    }
+    TEXTMETRICW text;
+    GetTextMetricsW(dc, &text);
+    fit.pixelSize = text.tmHeight - text.tmInternalLeading;
+    fit.lineHeight = text.tmHeight;
+    const std::wstring wide = Wide(ShownText(control));
+    SIZE line;
+    GetTextExtentPoint32W(dc, wide.c_str(), int(wide.size()), &line);
+    fit.lineWidth = line.cx;
+    RECT inside;
+    GetClientRect(hwnd, &inside);  // inside a sunken edge
+    fit.insideWidth = inside.right;
+    fit.insideHeight = inside.bottom;
+    // As the label draws it: wrapped at blanks in its width.
+    RECT wrapped = inside;
+    DrawTextW(dc, wide.c_str(), int(wide.size()), &wrapped,
+              DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_LEFT);
+    fit.wrappedWidth = wrapped.right - wrapped.left;
+    fit.wrappedHeight = wrapped.bottom - wrapped.top;
+    SelectObject(dc, old);
+    ReleaseDC(hwnd, dc);
+    return fit;
+}
+
 Pixels ShownPixels(int control) {
     HWND hwnd = ControlWindow(control);
     RECT client;

@@ -2,7 +2,7 @@
 // Starts the real program, checks its window as the system shows it (client
 // size, caption with the window menu and the close box only, centred on the
 // work area by its outer size), closes it one way and reports the program's
-// exit code, which must be 0.
+// exit code, which must be 0. Prints how long the window took to come up.
 //   win32_session PROGRAM.exe close-box|alt-f4|wm-close
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -129,6 +129,7 @@ int wmain(int argc, wchar_t** argv) {
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
     PROCESS_INFORMATION program{};
+    const ULONGLONG started = GetTickCount64();
     if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                         &startup, &program)) {
         std::fprintf(stderr, "cannot start the program (error %lu)\n", GetLastError());
@@ -138,6 +139,8 @@ int wmain(int argc, wchar_t** argv) {
     Check(window != nullptr, "the program opens its window");
     if (window != nullptr) {
         WaitForInputIdle(program.hProcess, 10000);
+        std::printf("window shown and waiting for input %llu ms after the start\n",
+                    GetTickCount64() - started);
         CheckWindow(window);
         SetForegroundWindow(window);
         if (way == L"wm-close") {

@@ -42,6 +42,21 @@ void TypeInto(int control, const std::string& text);
 // The text a control shows (UTF-8).
 std::string ShownText(int control);
 
+// How a label's text sits in it, in the font the platform gives the label:
+// the font's family and size (pixels to the em), the text on one line, the
+// text wrapped at blanks in the label's width, and the room inside the label.
+struct LabelFit {
+    std::string family;
+    int pixelSize = 0;
+    int lineWidth = 0;
+    int lineHeight = 0;
+    int wrappedWidth = 0;
+    int wrappedHeight = 0;
+    int insideWidth = 0;
+    int insideHeight = 0;
+};
+LabelFit MeasureLabel(int control);
+
 // The pixels a canvas shows in its drawable area, 0xffRRGGBB each.
 struct Pixels {
     int width = 0;
