@@ -176,6 +176,21 @@ TEST_F(DrivenWindow, ThePointerReadsThePlotAfterAPress) {
     EXPECT_EQ(drive::ShownText(FiOutput), "5.00  Мгц    ");
 }
 
+// The wheel over the plot reads it out where the pointer rests: after a press
+// by the keyboard has rewritten K and the SWR with their values at 32.8 MHz.
+TEST_F(DrivenWindow, TheWheelOverThePlotReadsItOut) {
+    Press();
+    drive::MovePointer(ResponsePlot, 300, 100);
+    ExpectTexts({{FiOutput, "15.00  Мгц    "}});
+    const std::string k15 = drive::ShownText(KOutput);
+    drive::Focus(CalculateButton);
+    drive::PressKey(drive::Key::Space);
+    ExpectTexts({{FiOutput, "15.00  Мгц    "}, {KOutput, "0.08365"}, {SwrOutput, "1.00139"}});
+    drive::TurnWheel();
+    EXPECT_EQ(drive::ShownText(KOutput), k15);
+    EXPECT_NE(k15, "0.08365");
+}
+
 TEST_F(DrivenWindow, TabWalksTheFieldsAndTheButtonInCreationOrder) {
     const int order[] = {
         FreqInput,       ResistanceInput, QkInput,   QdInput,           LossOutput,

@@ -2,12 +2,14 @@
 // The window driver over Qt: input as Qt's own events through QTest, texts
 // read from the widgets, a canvas's pixels grabbed from what it paints.
 #include <QApplication>
+#include <QCursor>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "app/startup.h"
 #include "toolkit/toolkit_qt.h"
@@ -57,6 +59,20 @@ void ClickLeft(int control, int x, int y) {
 
 void ClickAway() {
     QTest::mouseMove(MainWindowWidget(), QPoint(845, 5));
+    Settle();
+}
+
+// As the platform delivers the wheel: to the widget under the pointer.
+void TurnWheel() {
+    const QPoint global = QCursor::pos();
+    QWidget* under = QApplication::widgetAt(global);
+    if (under == nullptr) {
+        return;
+    }
+    const QPointF local = under->mapFromGlobal(QPointF(global));
+    QWheelEvent wheel(local, QPointF(global), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(under, &wheel);
     Settle();
 }
 

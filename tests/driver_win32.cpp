@@ -99,6 +99,13 @@ void ClickAway() {
     MoveTo(point);
 }
 
+void TurnWheel() {
+    INPUT wheel = Button(MOUSEEVENTF_WHEEL);
+    wheel.mi.mouseData = DWORD(-WHEEL_DELTA);
+    Send({wheel});
+    Settle();
+}
+
 void PressKey(Key key) {
     switch (key) {
         case Key::Tab:

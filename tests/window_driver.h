@@ -28,7 +28,9 @@ bool Settle();
 // (inside a sunken edge), else of its rectangle.
 void MovePointer(int control, int x, int y);
 void ClickLeft(int control, int x, int y);
-void ClickAway();  // on the window's own surface, away from every control
+void ClickAway();
+// One notch of the wheel, the pointer resting where it is.
+void TurnWheel();  // on the window's own surface, away from every control
 
 enum class Key { Tab, ShiftTab, Space, Enter };
 void PressKey(Key key);

@@ -139,6 +139,11 @@ LRESULT CALLBACK CanvasProcedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM 
             SetCursor(canvas->cursor);
             return TRUE;
         case WM_MOUSEMOVE:
+            if (lparam == canvas->lastMove && wparam == canvas->lastMoveKeys) {
+                return 0;  // the pointer has not moved
+            }
+            canvas->lastMove = lparam;
+            canvas->lastMoveKeys = wparam;
             Feed(hwnd, *canvas,
                  FromCanvas(*canvas, PointerActivity::Move, lparam, 0, ButtonsHeld(wparam)));
             return 0;
@@ -171,6 +176,7 @@ LRESULT CALLBACK CanvasProcedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM 
         }
         case WM_MOUSELEAVE: {
             canvas->trackingLeave = false;
+            canvas->lastMove = -1;
             const DWORD where = GetMessagePos();
             const POINT screen{GET_X_LPARAM(where), GET_Y_LPARAM(where)};
             Feed(hwnd, *canvas,

@@ -44,6 +44,10 @@ struct ControlRecord {
     HCURSOR cursor = nullptr;
     PointerTracker tracker;
     bool trackingLeave = false;
+    // The last move seen: Windows also sends WM_MOUSEMOVE when the pointer
+    // has not moved (after a window changes under it), which is no activity.
+    LPARAM lastMove = -1;
+    WPARAM lastMoveKeys = 0;
 };
 
 HWND MainWindowHandle();
