@@ -176,6 +176,23 @@ TEST_F(DrivenWindow, ThePointerReadsThePlotAfterAPress) {
     EXPECT_EQ(drive::ShownText(FiOutput), "5.00  Мгц    ");
 }
 
+TEST_F(DrivenWindow, TheCrosshairIsOverThePlotOnly) {
+    const struct {
+        int control, x, y;
+        drive::Shape shape;
+    } places[] = {{ResponsePlot, 100, 100, drive::Shape::Crosshair},
+                  {ResponsePlot, 655, 335, drive::Shape::Crosshair},
+                  {SchematicView, 100, 100, drive::Shape::Arrow},
+                  {FreqLabel, 10, 10, drive::Shape::Arrow},
+                  {ResponsePlot, 0, 0, drive::Shape::Crosshair}};
+    for (const auto& p : places) {
+        drive::MovePointer(p.control, p.x, p.y);
+        EXPECT_EQ(drive::PointerShapeShown(), p.shape) << p.control << " " << p.x << " " << p.y;
+    }
+    drive::ClickAway();
+    EXPECT_EQ(drive::PointerShapeShown(), drive::Shape::Arrow);
+}
+
 // The wheel over the plot reads it out where the pointer rests: after a press
 // by the keyboard has rewritten K and the SWR with their values at 32.8 MHz.
 TEST_F(DrivenWindow, TheWheelOverThePlotReadsItOut) {

@@ -119,6 +119,20 @@ void TypeInto(int control, const std::string& text) {
     Settle();
 }
 
+// The shape of the widget under the pointer, or of the nearest parent that
+// sets one.
+Shape PointerShapeShown() {
+    const QWidget* under = QApplication::widgetAt(QCursor::pos());
+    while (under != nullptr && !under->testAttribute(Qt::WA_SetCursor)) {
+        under = under->parentWidget();
+    }
+    const Qt::CursorShape shape = under != nullptr ? under->cursor().shape() : Qt::ArrowCursor;
+    if (shape == Qt::ArrowCursor) {
+        return Shape::Arrow;
+    }
+    return shape == Qt::CrossCursor ? Shape::Crosshair : Shape::Other;
+}
+
 std::string ShownText(int control) {
     QWidget* widget = ControlWidget(control);
     if (auto* field = qobject_cast<QLineEdit*>(widget)) {

@@ -160,6 +160,16 @@ void TypeInto(int control, const std::string& text) {
     Settle();
 }
 
+Shape PointerShapeShown() {
+    CURSORINFO info{};
+    info.cbSize = sizeof(info);
+    GetCursorInfo(&info);
+    if (info.hCursor == LoadCursorW(nullptr, IDC_ARROW)) {
+        return Shape::Arrow;
+    }
+    return info.hCursor == LoadCursorW(nullptr, IDC_CROSS) ? Shape::Crosshair : Shape::Other;
+}
+
 std::string ShownText(int control) {
     HWND hwnd = ControlWindow(control);
     std::wstring text(std::size_t(GetWindowTextLengthW(hwnd)) + 1, L'\0');

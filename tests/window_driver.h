@@ -41,6 +41,10 @@ int FocusedControl();
 // Replaces a field's text as typed (printable ASCII).
 void TypeInto(int control, const std::string& text);
 
+// The pointer's shape where it is now.
+enum class Shape { Arrow, Crosshair, Other };
+Shape PointerShapeShown();
+
 // The text a control shows (UTF-8).
 std::string ShownText(int control);
 
