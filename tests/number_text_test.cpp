@@ -231,10 +231,16 @@ TEST(ParseNumber, RoundsHalfwayPointsLikeTheCLibrary) {
     }
 }
 
-// The C library in the "C" locale reads and writes the same forms, within the
-// texts made here: no hexadecimal, no infinity or NaN words, no exponents that
-// reach the subnormal range.
-TEST(NumberText, AgreesWithTheCLibraryInTheCLocale) {
+// The C library in the "C" locale reads the same forms, within the texts made
+// here (no hexadecimal, no infinity or NaN words, no exponents that reach the
+// subnormal range), where it follows the C standard's rules for what strtod
+// converts: glibc does. Windows' C library does not on texts that are no number
+// (it reads "-\t+692570.20e" as -0, where the standard converts nothing, +0),
+// so there the program's rules are held to glibc's answers in the other tests.
+TEST(NumberText, ReadsLikeTheCStandardsStrtod) {
+#if !defined(__GLIBC__)
+    GTEST_SKIP() << "this C library's strtod does not follow the C standard on non-numbers";
+#endif
     ASSERT_NE(std::setlocale(LC_ALL, "C"), nullptr);
     std::mt19937_64 random(20261211);
     const std::string alphabet = "0123456789.+-eE \t,";
@@ -249,6 +255,13 @@ TEST(NumberText, AgreesWithTheCLibraryInTheCLocale) {
         ASSERT_EQ(std::signbit(ours), std::signbit(theirs)) << '"' << text << '"';
         ASSERT_EQ(ours, theirs) << '"' << text << '"';
     }
+}
+
+// The C library's "%.*f" writes the same digits (glibc's and mingw-w64's own
+// printf both round the exact binary value).
+TEST(NumberText, WritesLikeTheCLibraryInTheCLocale) {
+    ASSERT_NE(std::setlocale(LC_ALL, "C"), nullptr);
+    std::mt19937_64 random(20261211);
     for (int i = 0; i < 100000; ++i) {
         // Doubles of every magnitude a field shows, with their shortest and longest digits.
         const double value = std::ldexp(double(std::int64_t(random() >> 11)) - double(1ull << 52),
@@ -262,9 +275,23 @@ TEST(NumberText, AgreesWithTheCLibraryInTheCLocale) {
     }
 }
 
+// Russian writes a decimal comma. Locale names are the C library's own: glibc's
+// ru_RU.UTF-8, Windows' Russian_Russia.1251.
+const char* SetRussianLocale() {
+    for (const char* name : {"ru_RU.UTF-8", "Russian_Russia.1251"}) {
+        if (const char* set = std::setlocale(LC_ALL, name)) {
+            return set;
+        }
+    }
+    return nullptr;
+}
+
 TEST(NumberText, IgnoresTheLocale) {
-    const char* russian = std::setlocale(LC_ALL, "ru_RU.UTF-8");
-    ASSERT_NE(russian, nullptr) << "the ru_RU.UTF-8 locale is missing (Debian package locales-all)";
+    const char* russian = SetRussianLocale();
+    ASSERT_NE(russian, nullptr) << "no Russian locale (Debian package locales-all)";
+    char comma[16];
+    std::snprintf(comma, sizeof comma, "%.1f", 3.5);
+    EXPECT_STREQ(comma, "3,5") << "the C library's Russian locale writes a decimal comma";
     EXPECT_EQ(FormatFixed(1273.885009765625, 3), "1273.885");
     EXPECT_EQ(FormatFixed(-0.5, 4), "-0.5000");
     EXPECT_EQ(ParseNumber("3.5"), 3.5);

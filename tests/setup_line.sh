@@ -11,16 +11,19 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-# A stand-in bin folder: dpkg-query reports every package missing, id answers
+# A stand-in bin folder: dpkg-query reports two packages missing, id answers
 # for an ordinary user in the given groups, and the privileged commands log.
 stand_ins() {  # DIR GROUPS WITH_SUDO
     mkdir -p "$1"
-    printf '#!/bin/sh\nexit 1\n' >"$1/dpkg-query"
+    printf '#!/bin/sh\ncase "$*" in *qt6-base-dev*|*ngspice*) exit 1;; esac\necho "install ok installed"\n' \
+        >"$1/dpkg-query"
     printf '#!/bin/sh\ncase "$1" in -u) echo 1000;; -nG) echo "%s";; *) echo 1000;; esac\n' "$2" >"$1/id"
-    printf '#!/bin/sh\necho "apt-get $*" >>"%s/log"\n' "$work" >"$1/apt-get"
-    printf '#!/bin/sh\n[ "$1" = -c ] || exit 2\necho su >>"%s/log"\nexec sh -c "$2"\n' "$work" >"$1/su"
+    # apt-get logs whether it ran as root, which only sudo and su grant.
+    printf '#!/bin/sh\necho "apt-get $* ${AS_ROOT:-as the user}" >>"%s/log"\n' "$work" >"$1/apt-get"
+    printf '#!/bin/sh\n[ "$1" = -c ] || exit 2\necho su >>"%s/log"\nAS_ROOT="as root" exec sh -c "$2"\n' \
+        "$work" >"$1/su"
     if [ "$3" = yes ]; then
-        printf '#!/bin/sh\necho sudo >>"%s/log"\nexec "$@"\n' "$work" >"$1/sudo"
+        printf '#!/bin/sh\necho sudo >>"%s/log"\nAS_ROOT="as root" exec "$@"\n' "$work" >"$1/sudo"
     fi
     chmod +x "$1"/*
 }
@@ -43,8 +46,9 @@ check() {  # NAME GROUPS WITH_SUDO EXPECTED_PRIVILEGE
         *) fail "$1: the command does not use $4: $line" ;;
     esac
     PATH=$bin:/usr/bin:/bin bash -c "$line" || fail "$1: the printed command failed: $line"
-    grep -qx "apt-get update" "$work/log" || fail "$1: no apt-get update in: $(cat "$work/log")"
-    grep -q "^apt-get install -y .*qt6-base-dev" "$work/log" ||
+    grep -qx "apt-get update as root" "$work/log" ||
+        fail "$1: no apt-get update as root in: $(cat "$work/log")"
+    grep -qx "apt-get install -y qt6-base-dev ngspice as root" "$work/log" ||
         fail "$1: no install of the packages in: $(cat "$work/log")"
     grep -qx "$4" "$work/log" || fail "$1: $4 was not used"
     echo "$1: $line"

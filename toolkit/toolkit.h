@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's window toolkit: one top-level window, its controls addressed
-// by number, drawing and events. Implemented once over Qt; nothing outside the
-// toolkit's own files sees Qt.
+// by number, drawing and events. Implemented over Qt (toolkit_*.cpp) and over
+// the Windows API (win32/); nothing outside the toolkit's own files sees either.
 #pragma once
 
 #include <cstddef>

@@ -4,6 +4,9 @@
 # Prints each offending file, line and include, and fails if there is any.
 #
 #   toolkit/pixels.h, pixel_drawing.cpp   toolkit/pixels.h only
+#   toolkit/pointer_rules.*               toolkit/pointer_rules.h only
+#   toolkit/win32/                        toolkit/win32/, toolkit.h, pixels.h,
+#                                         pointer_rules.h, and the Windows API
 #   toolkit/ (the rest)                   toolkit/, and Qt
 #   app/number_text.*                     app/number_text.h only
 #   app/control_numbers.h                 nothing of the program
@@ -13,7 +16,8 @@
 #   app/ (the rest)                       app/, model/, display/, toolkit/toolkit.h, pixels.h
 #   cli/                                  cli/, model/, number text, control numbers,
 #                                         display/plot_scale.h (no toolkit, no Qt)
-# Qt headers only in the toolkit's own files; no include climbs out with "../".
+# Qt headers only in the Qt toolkit's own files, the Windows API's only in the
+# Windows toolkit's; no include climbs out with "../".
 if(NOT DEFINED ROOT)
     message(FATAL_ERROR "usage: cmake -DROOT=<source tree> -P check_includes.cmake")
 endif()
@@ -24,6 +28,10 @@ set(toolkit_api "toolkit/toolkit\\.h|toolkit/pixels\\.h")
 function(allowed_includes file result)
     if(file MATCHES "^toolkit/(pixels\\.h|pixel_drawing\\.cpp)$")
         set(pattern "toolkit/pixels\\.h")
+    elseif(file MATCHES "^toolkit/pointer_rules\\.(h|cpp)$")
+        set(pattern "toolkit/pointer_rules\\.h")
+    elseif(file MATCHES "^toolkit/win32/")
+        set(pattern "toolkit/win32/[a-z0-9_]+\\.h|${toolkit_api}|toolkit/pointer_rules\\.h")
     elseif(file MATCHES "^toolkit/")
         set(pattern "toolkit/[a-z_]+\\.h")
     elseif(file MATCHES "^app/number_text\\.")
@@ -59,6 +67,10 @@ foreach(file IN LISTS sources)
     if(file MATCHES "^toolkit/toolkit_")
         set(qt_allowed TRUE)
     endif()
+    set(windows_allowed FALSE)
+    if(file MATCHES "^toolkit/win32/")
+        set(windows_allowed TRUE)
+    endif()
     foreach(line IN LISTS lines)
         string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*" "" included "${line}")
         string(REGEX REPLACE "[ \t]*//.*$" "" included "${included}")
@@ -69,6 +81,10 @@ foreach(file IN LISTS sources)
         elseif(included MATCHES "^<(Qt[A-Za-z]*/|Q[A-Z]|q[a-z_]*\\.h>)")
             if(NOT qt_allowed)
                 set(bad "is a Qt header, which only the toolkit may include")
+            endif()
+        elseif(included MATCHES "^<(windows|windowsx|commctrl|oleacc|objbase|initguid|winuser|wingdi)\\.h>$")
+            if(NOT windows_allowed)
+                set(bad "is a Windows API header, which only the Windows toolkit may include")
             endif()
         elseif(included MATCHES "^\"(.*)\"$")
             set(header "${CMAKE_MATCH_1}")

@@ -3,9 +3,10 @@
 // R = 50 ohms, Qk = 60, Qd = 4) from 0 to 20 MHz, the green K curve over the red
 // SWR curve, with the plot's grid lines at K = 0, K = 1 and 10 MHz, on a white
 // tile. The curves come from the program's own model.
-//   draw_icon ID DIR
+//   draw_icon ID DIR [ICO]
 // writes the hicolor tree DIR/scalable/apps/ID.svg and DIR/NxN/apps/ID.png for
-// N = 48, 128 and 256. The PNGs are drawn from the same shapes as the SVG,
+// N = 48, 128 and 256, and, if asked, the Windows icon ICO with PNG images of
+// 16, 32, 48 and 256 pixels. The PNGs are drawn from the same shapes as the SVG,
 // sixteen samples a pixel, and carry no time stamp.
 #include <zlib.h>
 
@@ -17,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "display/plot_colours.h"
@@ -314,6 +316,36 @@ bool Png(const std::vector<std::uint8_t>& rgba, int size, std::string& png) {
     return true;
 }
 
+void PutLittleEndian(std::string& out, std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) {
+        out += char((value >> (8 * i)) & 0xff);
+    }
+}
+
+// A Windows icon file whose images are PNGs (Windows Vista on): the
+// directory, an entry for each image, then the images.
+std::string Ico(const std::vector<std::pair<int, std::string>>& images) {
+    std::string ico;
+    PutLittleEndian(ico, 0, 2);  // reserved
+    PutLittleEndian(ico, 1, 2);  // an icon
+    PutLittleEndian(ico, std::uint32_t(images.size()), 2);
+    std::uint32_t offset = std::uint32_t(6 + 16 * images.size());
+    for (const auto& [size, png] : images) {
+        PutLittleEndian(ico, std::uint32_t(size % 256), 1);  // 256 is written 0
+        PutLittleEndian(ico, std::uint32_t(size % 256), 1);
+        PutLittleEndian(ico, 0, 2);   // no palette, reserved
+        PutLittleEndian(ico, 1, 2);   // planes
+        PutLittleEndian(ico, 32, 2);  // bits a pixel
+        PutLittleEndian(ico, std::uint32_t(png.size()), 4);
+        PutLittleEndian(ico, offset, 4);
+        offset += std::uint32_t(png.size());
+    }
+    for (const auto& image : images) {
+        ico += image.second;
+    }
+    return ico;
+}
+
 bool Write(const std::filesystem::path& path, const std::string& bytes) {
     std::error_code error;
     std::filesystem::create_directories(path.parent_path(), error);
@@ -330,8 +362,8 @@ bool Write(const std::filesystem::path& path, const std::string& bytes) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fputs("usage: draw_icon ID DIR\n", stderr);
+    if (argc != 3 && argc != 4) {
+        std::fputs("usage: draw_icon ID DIR [ICO]\n", stderr);
         return 2;
     }
     const std::string id = argv[1];
@@ -352,5 +384,16 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    return 0;
+    if (argc == 3) {
+        return 0;
+    }
+    std::vector<std::pair<int, std::string>> images;
+    for (int size : {16, 32, 48, 256}) {
+        std::string png;
+        if (!Png(Rgba(shapes, size), size, png)) {
+            return 1;
+        }
+        images.emplace_back(size, png);
+    }
+    return Write(argv[3], Ico(images)) ? 0 : 1;
 }

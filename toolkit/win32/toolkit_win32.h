@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Inside the Windows toolkit: the window, its controls and the event queue
+// over USER32 and GDI32. Only the Windows toolkit's own files include this.
+#pragma once
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "toolkit/pointer_rules.h"
+#include "toolkit/toolkit.h"
+
+namespace diplexer {
+
+// Control numbers become window ids far from IDOK (1) and IDCANCEL (2), which
+// the dialog keys send.
+constexpr int kControlIdBase = 1000;
+constexpr int kMaxControls = 64;
+
+// An off-screen 32-bit top-down image: its words are 0xffRRGGBB, PixelImage's.
+struct Surface {
+    HBITMAP bitmap = nullptr;
+    std::uint32_t* bits = nullptr;
+    int width = 0;
+    int height = 0;
+};
+Surface MakeSurface(int width, int height, std::uint32_t fill);
+void FreeSurface(Surface& surface);
+// Copies the surface to `dc` with its top-left corner at (x, y).
+void ShowSurface(HDC dc, const Surface& surface, int x, int y);
+
+struct ControlRecord {
+    HWND hwnd = nullptr;
+    ControlKind kind = ControlKind::Label;
+    // Canvases: the image, the drawable area in the window's client
+    // coordinates, the pointer shape and what the pointer rules remember.
+    Surface image;
+    PlotArea area{0, 0, 0, 0};
+    HCURSOR cursor = nullptr;
+    PointerTracker tracker;
+    bool trackingLeave = false;
+    // The last move seen: Windows also sends WM_MOUSEMOVE when the pointer
+    // has not moved (after a window changes under it), which is no activity.
+    LPARAM lastMove = -1;
+    WPARAM lastMoveKeys = 0;
+};
+
+HWND MainWindowHandle();
+Surface& WindowSurface();
+ControlRecord* Control(int number);
+ControlRecord* CanvasOf(HWND hwnd);
+HFONT ControlFont();
+HINSTANCE Instance();
+
+// Texts: UTF-8 in the program, UTF-16 at the Windows API.
+std::wstring Wide(std::string_view text);
+std::string Utf8(std::wstring_view text);
+
+void PostEvent(std::int32_t code, int control, std::int32_t x, std::int32_t y);
+void ForgetEvents();
+// Hands the texts written into fields since the last wait to their controls.
+void FlushControlTexts();
+void ForgetControls();
+
+// The canvases' window class and procedure; the wheel the window receives is
+// handed to the canvas under the pointer.
+void RegisterCanvasClass();
+void UnregisterCanvasClass();
+bool RouteWheelToCanvas(WPARAM wparam, LPARAM lparam);
+// Releases the names given to the controls for screen readers.
+void ForgetAccessibleTexts();
+
+}  // namespace diplexer
