@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "cli/decimal_log.h"
 #include "model/network_response.h"
 
 namespace diplexer::cli {
@@ -19,11 +20,11 @@ ResponsePoint EvaluateModel(float F) {
 
 double ReturnLossOfSwr(double swr) {
     // |G| = (SWR - 1) / (SWR + 1).
-    return 20 * std::log10((swr + 1) / (swr - 1));
+    return 20 * DecimalLog((swr + 1) / (swr - 1));
 }
 
 double LossOfK(double K) {
-    return std::log10(K) * -20;
+    return DecimalLog(K) * -20;
 }
 
 }  // namespace diplexer::cli

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <random>
 #include <sstream>
 #include <string>
@@ -18,6 +19,7 @@
 
 #include "app/number_text.h"
 #include "cli/command_line.h"
+#include "cli/decimal_log.h"
 #include "cli/e_series.h"
 #include "display/plot_scale.h"
 #include "model/components.h"
@@ -418,6 +420,47 @@ TEST(PartsCommand, StandardPartsAndTheirFigures) {
         mixed.out.find(R"("C2": {"unit": "пф", "ideal": 79.61782836914062, "standard": 79.6})"),
         std::string::npos)
         << mixed.out;
+}
+
+// The decimal logarithm of the full-precision figures: plain arithmetic, close
+// to the C library's and exact where the answer is a whole power.
+TEST(DecimalLog, FollowsTheCLibraryWithinFourUnitsInTheLastPlace) {
+    struct Case {
+        const char* name;
+        double x;
+        double expected;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    const Case exact[] = {
+        {"one", 1.0, 0.0},      {"ten", 10.0, 1.0},         {"a thousand", 1000.0, 3.0},
+        {"zero", 0.0, -inf},    {"minus zero", -0.0, -inf}, {"infinity", inf, inf},
+        {"a tenth", 0.1, -1.0}, {"1e300", 1e300, 300.0},    {"1e-300", 1e-300, -300.0},
+    };
+    for (const Case& c : exact) {
+        SCOPED_TRACE(c.name);
+        if (std::isinf(c.expected)) {
+            EXPECT_EQ(DecimalLog(c.x), c.expected);
+        } else {
+            EXPECT_NEAR(DecimalLog(c.x), c.expected, std::abs(c.expected) * 4e-16);
+        }
+    }
+    EXPECT_EQ(DecimalLog(1.0), 0.0);
+    EXPECT_TRUE(std::isnan(DecimalLog(-1.0)));
+    EXPECT_TRUE(std::isnan(DecimalLog(std::numeric_limits<double>::quiet_NaN())));
+    // Across the whole range, subnormal numbers included, and densely where
+    // the figures live (K and SWR near 1).
+    std::mt19937_64 engine(20261212);
+    int checked = 0;
+    for (int i = 0; i < 200000; ++i) {
+        const double x = i % 2 == 0 ? std::ldexp(double(engine() >> 11) * 0x1p-53 + 0.5,
+                                                 int(engine() % 2090) - 1070)
+                                    : 1 + (double(engine() >> 11) * 0x1p-53 - 0.5) * 0.2;
+        const double want = std::log10(x);
+        const double ulp = std::abs(std::nextafter(want, 2 * want) - want);
+        ASSERT_LE(std::abs(DecimalLog(x) - want), want == 0 ? 0 : 4 * ulp) << x;
+        ++checked;
+    }
+    EXPECT_EQ(checked, 200000);
 }
 
 // The Monte Carlo's figures for one seed, computed once on x86-64 and held
