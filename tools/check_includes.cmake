@@ -4,6 +4,7 @@
 # Prints each offending file, line and include, and fails if there is any.
 #
 #   toolkit/pixels.h, pixel_drawing.cpp   toolkit/pixels.h only
+#   toolkit/pointer_rules.*               toolkit/pointer_rules.h only
 #   toolkit/ (the rest)                   toolkit/, and Qt
 #   app/number_text.*                     app/number_text.h only
 #   app/control_numbers.h                 nothing of the program
@@ -22,6 +23,8 @@ set(toolkit_api "toolkit/toolkit\\.h|toolkit/pixels\\.h")
 function(allowed_includes file result)
     if(file MATCHES "^toolkit/(pixels\\.h|pixel_drawing\\.cpp)$")
         set(pattern "toolkit/pixels\\.h")
+    elseif(file MATCHES "^toolkit/pointer_rules\\.(h|cpp)$")
+        set(pattern "toolkit/pointer_rules\\.h")
     elseif(file MATCHES "^toolkit/")
         set(pattern "toolkit/[a-z_]+\\.h")
     elseif(file MATCHES "^app/number_text\\.")
