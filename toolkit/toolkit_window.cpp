@@ -107,7 +107,7 @@ void StartToolkit(std::string_view desktopId) {
     font.setHintingPreference(QFont::PreferFullHinting);
     QApplication::setFont(font);
     LoadRussianTranslation();
-    StartHoldingInput();
+    StartInputQueue();
 }
 
 void OpenMainWindow(int width, int height, std::string_view title) {
@@ -143,7 +143,7 @@ void CloseMainWindow() {
 
 void StopToolkit() {
     CloseMainWindow();
-    StopHoldingInput();
+    StopInputQueue();
     delete application;
     application = nullptr;
 }
