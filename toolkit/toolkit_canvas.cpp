@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <qdrawutil.h>
+#include <QEvent>
 #include <QPainter>
 
 #include "toolkit/toolkit_qt.h"
@@ -11,9 +12,22 @@ ToolkitCanvas::ToolkitCanvas(bool sunken, QWidget* parent)
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    // What the pointer does over a canvas is the pointer rules' alone; the
-    // window beneath does not get it too.
-    setAttribute(Qt::WA_NoMousePropagation);
+}
+
+// What the pointer does over a canvas is the pointer rules' alone: the canvas
+// takes it, so that the window beneath does not get it too.
+bool ToolkitCanvas::event(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+            event->accept();
+            return true;
+        default:
+            return QWidget::event(event);
+    }
 }
 
 void ToolkitCanvas::paintEvent(QPaintEvent*) {

@@ -40,6 +40,7 @@ class ToolkitCanvas final : public QWidget {
     int Border() const { return border_; }
 
   protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
   private:
