@@ -4,17 +4,28 @@
 // on Qt's xcb platform only (the Xvfb runs start it); elsewhere it skips.
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 #include <vector>
 
 #include "gui_fixture.h"
+#include "input_bursts.h"
 
 // Xlib last: its macros would clash with Qt's names.
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 using namespace diplexer;
+using namespace diplexer::bursts;
+
+namespace diplexer::bursts {
+std::ostream& operator<<(std::ostream& out, const Event& e) {
+    return out << "{" << e.control << ", " << e.x << "}";
+}
+}  // namespace diplexer::bursts
 
 namespace {
 
@@ -167,6 +178,106 @@ TEST_F(RealDisplay, TheEdgeGivesNothingAndLeavingAcrossItOneReadout) {
     sweep.pop_back();
     for (const Seen& s : sweep) {
         EXPECT_LT(s.x, 656) << "a second readout outside the area";
+    }
+}
+
+// The bursts of a fast hand, as XTest gives them: every step straight after
+// the last, with no pause, and only then the program's loop run.
+class RealBursts : public RealDisplay {
+  protected:
+    void Key(KeySym symbol, bool down) {
+        XTestFakeKeyEvent(user, XKeysymToKeycode(user, symbol), down ? True : False, 0);
+    }
+
+    void Give(const Burst& burst) {
+        for (const Step& step : burst.steps) {
+            switch (step.what) {
+                case Do::Move: {
+                    const QPoint global = window->mapToGlobal(step.at);
+                    XTestFakeMotionEvent(user, -1, global.x(), global.y(), 0);
+                    break;
+                }
+                case Do::Press:
+                case Do::Release:
+                    XTestFakeButtonEvent(user, 1, step.what == Do::Press ? True : False, 0);
+                    break;
+                case Do::Key: {
+                    const KeySym symbol = step.key == '\t'  ? XK_Tab
+                                          : step.key == ' ' ? XK_space
+                                                            : KeySym(step.key);
+                    if ((step.modifiers & kShift) != 0)
+                        Key(XK_Shift_L, true);
+                    if ((step.modifiers & kControl) != 0)
+                        Key(XK_Control_L, true);
+                    Key(symbol, true);
+                    Key(symbol, false);
+                    if ((step.modifiers & kControl) != 0)
+                        Key(XK_Control_L, false);
+                    if ((step.modifiers & kShift) != 0)
+                        Key(XK_Shift_L, false);
+                    break;
+                }
+            }
+        }
+        XSync(user, False);
+    }
+
+    // The program's loop until the expected events have come (or 5 s have
+    // passed) and a moment more has brought nothing.
+    std::vector<Event> Run(std::size_t expected) {
+        std::vector<Event> seen;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        auto quiet = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+        while (std::chrono::steady_clock::now() < until &&
+               (seen.size() < expected || std::chrono::steady_clock::now() < quiet)) {
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+            while (QueuedEvents() > 0) {
+                HandleNextEvent();
+                if (state.lastEvent == EventControl) {
+                    seen.push_back(Event{EventControlNumber(), EventPointerX()});
+                    quiet = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return seen;
+    }
+};
+
+TEST_F(RealBursts, BurstsAtFullSpeed) {
+    int runs = 1;
+    if (const char* text = std::getenv("DIPLEXER_BURST_RUNS")) {
+        runs = std::max(1, std::atoi(text));
+    }
+    for (const Burst& burst : All()) {
+        int passed = 0;
+        for (int run = 0; run < runs; ++run) {
+            SCOPED_TRACE(burst.name);
+            if (burst.pressFirst) {
+                Press();
+            }
+            for (const auto& [control, text] : burst.typed) {
+                Type(control, text);
+            }
+            Widget(burst.focus)->setFocus(Qt::OtherFocusReason);
+            MoveTo(QPoint(1, 1), window);
+            MoveTo(burst.rest, window);
+            Take();
+            Give(burst);
+            const std::vector<Event> seen = Run(burst.events.size());
+            EXPECT_EQ(seen, burst.events);
+            bool texts = true;
+            for (const auto& [control, text] : burst.texts) {
+                EXPECT_EQ(Text(control), text) << "control " << control;
+                texts = texts && Text(control) == text;
+            }
+            passed += seen == burst.events && texts ? 1 : 0;
+            // Each run from the same start: the inputs as they were built.
+            TearDown();
+            user = nullptr;
+            SetUp();
+        }
+        std::printf("burst \"%s\": %d of %d runs as expected\n", burst.name, passed, runs);
     }
 }
 

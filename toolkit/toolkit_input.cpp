@@ -84,6 +84,7 @@ struct Input {
     std::int64_t x = 0;
     std::int64_t y = 0;
     std::unique_ptr<QMimeData> dropped;
+    bool madeDoubleClick = false;  // a press that Qt gives again as a double click
 };
 
 std::deque<Input> waiting;
@@ -119,7 +120,7 @@ std::optional<RawPointerInput> PointerInput(const Input& input) {
                 return at(PointerActivity::DoubleClick, button, held);
             }
             // A press from which Qt made a double click comes again as that.
-            if (mouse->flags().testFlag(Qt::MouseEventCreatedDoubleClick)) {
+            if (input.madeDoubleClick) {
                 return std::nullopt;
             }
             return at(PointerActivity::Press, button, held);
@@ -182,6 +183,9 @@ void HandOn(Input& input) {
     if (const std::optional<RawPointerInput> raw = PointerInput(input)) {
         FeedCanvases(*raw, toWindow ? nullptr : static_cast<QWidget*>(receiver));
     }
+    if (input.madeDoubleClick) {
+        return;  // neither Qt's widgets nor the rules take it
+    }
     ++delivering;
     if (input.dropped != nullptr) {
         HandOnDrop(input);
@@ -219,6 +223,20 @@ void Record(Input& input, QObject* receiver, const QEvent* event) {
     input.y = Pixel(position.y()) + offset.y();
 }
 
+// A copy of a waiting event. A mouse event is made afresh from its values:
+// a clone would share its point with the pointing device, which the input
+// arriving after it changes.
+std::unique_ptr<QEvent> Copy(const QEvent* event) {
+    if (const auto* mouse = dynamic_cast<const QMouseEvent*>(event)) {
+        auto copy = std::make_unique<QMouseEvent>(
+            mouse->type(), mouse->position(), mouse->scenePosition(), mouse->globalPosition(),
+            mouse->button(), mouse->buttons(), mouse->modifiers(), mouse->pointingDevice());
+        copy->setTimestamp(mouse->timestamp());
+        return copy;
+    }
+    return std::unique_ptr<QEvent>(event->clone());
+}
+
 class InputQueue final : public QObject {
   protected:
     bool eventFilter(QObject* receiver, QEvent* event) override {
@@ -228,6 +246,10 @@ class InputQueue final : public QObject {
         }
         Input input;
         input.receiver = receiver;
+        if (const auto* mouse = dynamic_cast<const QMouseEvent*>(event)) {
+            input.madeDoubleClick = event->type() == QEvent::MouseButtonPress &&
+                                    mouse->flags().testFlag(Qt::MouseEventCreatedDoubleClick);
+        }
         Record(input, receiver, event);
         if (QueuedEvents() == 0) {
             input.event = event;
@@ -257,7 +279,7 @@ class InputQueue final : public QObject {
             drop->setDropAction(Qt::CopyAction);
             drop->accept();
         }
-        input.copy.reset(event->clone());
+        input.copy = Copy(event);
         input.event = input.copy.get();
         waiting.push_back(std::move(input));
         event->accept();
