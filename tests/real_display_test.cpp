@@ -262,7 +262,7 @@ TEST_F(RealBursts, BurstsAtFullSpeed) {
             Widget(burst.focus)->setFocus(Qt::OtherFocusReason);
             MoveTo(QPoint(1, 1), window);
             MoveTo(burst.rest, window);
-            Take();
+            Run(0);  // the readouts of resting there
             Give(burst);
             const std::vector<Event> seen = Run(burst.events.size());
             EXPECT_EQ(seen, burst.events);
