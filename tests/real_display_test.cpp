@@ -282,3 +282,46 @@ TEST_F(RealBursts, BurstsAtFullSpeed) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two hundred characters typed at full XTest speed into a field while the
+// pointer storms over the plot, five moves after each key: the field reads
+// back every character once, in order, and every move gives its one readout.
+TEST_F(RealBursts, TypingThroughAPointerStorm) {
+    Press();
+    auto* field = qobject_cast<QLineEdit*>(Widget(FreqInput));
+    field->clear();
+    field->setFocus(Qt::OtherFocusReason);
+    MoveTo(Inside(10, 10), plot);
+    Run(0);
+    const char kAlphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::string text;
+    unsigned seed = 12345;
+    for (int i = 0; i < 200; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        text += kAlphabet[(seed >> 16) % (sizeof kAlphabet - 1)];
+    }
+    constexpr int kMovesPerKey = 5;
+    int moves = 0;
+    for (char c : text) {
+        Key(KeySym(c), true);
+        Key(KeySym(c), false);
+        for (int m = 0; m < kMovesPerKey; ++m, ++moves) {
+            // Every move to a new place inside the drawable area.
+            const QPoint global = plot->mapToGlobal(Inside(20 + moves % 600, 20 + moves % 7));
+            XTestFakeMotionEvent(user, -1, global.x(), global.y(), 0);
+        }
+    }
+    XSync(user, False);
+    const std::vector<Event> seen = Run(std::size_t(moves));
+    EXPECT_EQ(field->text().toStdString(), text);
+    ASSERT_EQ(seen.size(), std::size_t(moves));
+    for (int i = 0; i < moves; ++i) {
+        EXPECT_EQ(seen[std::size_t(i)], (Event{ResponsePlot, 20 + i % 600})) << "move " << i;
+    }
+    std::printf("typed %zu characters through %d moves: the field reads back %s\n", text.size(),
+                moves, field->text() == QString::fromStdString(text) ? "all of them" : "otherwise");
+}
+
+}  // namespace
