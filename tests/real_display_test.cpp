@@ -14,6 +14,7 @@
 #include "input_bursts.h"
 
 // Xlib last: its macros would clash with Qt's names.
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
@@ -189,8 +190,38 @@ class RealBursts : public RealDisplay {
         XTestFakeKeyEvent(user, XKeysymToKeycode(user, symbol), down ? True : False, 0);
     }
 
+    // Whether a window manager runs (it names itself on the root window).
+    bool WindowManagerRuns() {
+        const Atom check = XInternAtom(user, "_NET_SUPPORTING_WM_CHECK", True);
+        if (check == None) {
+            return false;
+        }
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        const bool found =
+            XGetWindowProperty(user, DefaultRootWindow(user), check, 0, 1, False, XA_WINDOW, &type,
+                               &format, &count, &after, &data) == Success &&
+            count == 1;
+        if (data != nullptr) {
+            XFree(data);
+        }
+        return found;
+    }
+
+    // The burst at full speed. A window manager (openbox) takes each button
+    // press first and lets it through only once it has seen it; until then
+    // the X server holds the pointer's activity back (merging its moves) but
+    // not the keys, which overtake it. Under a window manager each button
+    // change is therefore held a moment, as a finger holds it.
     void Give(const Burst& burst) {
+        const bool hold = WindowManagerRuns();
         for (const Step& step : burst.steps) {
+            if (hold && (step.what == Do::Press || step.what == Do::Release)) {
+                Button(1, step.what == Do::Press);
+                continue;
+            }
             switch (step.what) {
                 case Do::Move: {
                     const QPoint global = window->mapToGlobal(step.at);
