@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Input in one order: each burst handed to Qt's window at once, as the window
 // system hands Qt a batch, and only then the program's loop run.
+#include <QDropEvent>
+#include <QMimeData>
 #include <QWindow>
 
 #include <vector>
@@ -95,6 +97,30 @@ TEST_F(InputOrder, BurstsPostedAtOnce) {
             EXPECT_EQ(Text(control), text) << "control " << control;
         }
     }
+}
+
+// A drop onto a field while a press waits: the press reads the field as it
+// was, and the dropped text lands after it, where it was dropped.
+TEST_F(InputOrder, ADropWaitsBehindAPress) {
+    Type(FreqInput, "1");
+    QWidget* field = Widget(FreqInput);
+    QTest::mouseClick(Widget(CalculateButton), Qt::LeftButton);
+    ASSERT_GT(QueuedEvents(), 0u);
+    QMimeData data;
+    data.setText(QStringLiteral("0"));
+    const QPointF end(field->geometry().topRight() + QPoint(-2, 8));  // right of the text
+    QDragEnterEvent enter(end.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window->windowHandle(), &enter);
+    QDropEvent drop(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window->windowHandle(), &drop);
+    EXPECT_EQ(Text(FreqInput), "1");
+    EXPECT_EQ(WaitingInput(), 1u);  // the drop, with its own copy of the text
+    HandleNextEvent();              // the press, at F = 1
+    EXPECT_EQ(Text(L1Output), "1.990 мкгн");
+    Deliver();
+    EXPECT_EQ(Text(FreqInput), "10");
+    Press();
+    EXPECT_EQ(Text(L1Output), "0.199 мкгн");
 }
 
 }  // namespace

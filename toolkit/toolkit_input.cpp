@@ -183,8 +183,10 @@ void HandOn(Input& input) {
     if (const std::optional<RawPointerInput> raw = PointerInput(input)) {
         FeedCanvases(*raw, toWindow ? nullptr : static_cast<QWidget*>(receiver));
     }
-    if (input.madeDoubleClick) {
-        return;  // neither Qt's widgets nor the rules take it
+    if (input.madeDoubleClick && input.copy != nullptr) {
+        // Qt's widgets take the double click that follows instead; a copy
+        // would no longer say so.
+        return;
     }
     ++delivering;
     if (input.dropped != nullptr) {
