@@ -214,12 +214,22 @@ class RealBursts : public RealDisplay {
     // press first and lets it through only once it has seen it; until then
     // the X server holds the pointer's activity back (merging its moves) but
     // not the keys, which overtake it. Under a window manager each button
-    // change is therefore held a moment, as a finger holds it.
+    // change is therefore held, as a finger holds it, until Qt has it.
+    void HoldButton(bool down) {
+        XTestFakeButtonEvent(user, 1, down ? True : False, 0);
+        XSync(user, False);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (QGuiApplication::mouseButtons().testFlag(Qt::LeftButton) != down &&
+               std::chrono::steady_clock::now() < until) {
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+    }
+
     void Give(const Burst& burst) {
         const bool hold = WindowManagerRuns();
         for (const Step& step : burst.steps) {
             if (hold && (step.what == Do::Press || step.what == Do::Release)) {
-                Button(1, step.what == Do::Press);
+                HoldButton(step.what == Do::Press);
                 continue;
             }
             switch (step.what) {
