@@ -27,13 +27,16 @@ std::ostream& operator<<(std::ostream& out, const Seen& s) {
     return out << "{" << s.code << ", " << s.control << ", " << s.x << ", " << s.y << "}";
 }
 
-// Takes every queued event without dispatching it.
+// Takes every queued event without dispatching it; input that waited and
+// gave no event of ours comes out as an 'other' event, left out here.
 std::vector<Seen> Take() {
     QApplication::processEvents();
     std::vector<Seen> seen;
     while (QueuedEvents() > 0) {
         const int code = WaitForEvent();
-        seen.push_back(Seen{code, EventControlNumber(), EventPointerX(), EventPointerY()});
+        if (code != EventOther) {
+            seen.push_back(Seen{code, EventControlNumber(), EventPointerX(), EventPointerY()});
+        }
     }
     return seen;
 }

@@ -41,14 +41,14 @@ class WindowTest : public ::testing::Test {
         UseFieldAccess({nullptr, nullptr});
     }
 
-    // Lets Qt deliver what is pending, then hands every queued event of ours to
-    // the dispatcher, one loop step at a time, as the event loop does.
+    // Lets Qt deliver what is pending, then hands every queued event of ours,
+    // and the input waiting behind them, to the dispatcher, one loop step at a
+    // time, as the event loop does.
     static void Deliver() {
         QApplication::processEvents();
         while (QueuedEvents() > 0) {
             HandleNextEvent();
         }
-        ReleaseHeldInput();  // what the loop's next wait would hand on first
     }
 
     static QWidget* Widget(int control) { return ControlWidget(control); }

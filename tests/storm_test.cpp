@@ -112,7 +112,9 @@ TEST_F(EventStorm, HundredThousandMovesAndAThousandPressesKeepMemoryFlat) {
     for (int i = 0; i < kPresses; ++i) {
         QTest::mouseClick(Widget(CalculateButton), Qt::LeftButton);
     }
-    EXPECT_EQ(QueuedEvents(), std::size_t(kPresses));
+    // The first click is handed on at once and its press waits; the other
+    // clicks wait behind it as input, a button press and release each.
+    EXPECT_EQ(QueuedEvents(), std::size_t(1 + 2 * (kPresses - 1)));
     EXPECT_EQ(Drain(), kPresses);
     QApplication::processEvents();
     EXPECT_EQ(QueuedEvents(), 0u);

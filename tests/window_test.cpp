@@ -314,15 +314,15 @@ TEST_F(WindowTest, APressReadsTheFieldsAsTheyWereAtTheClick) {
                                                         Qt::NoModifier, QString::fromUtf8(key)));
     }
     QApplication::processEvents();  // the whole batch: the click and both keys
-    ASSERT_EQ(QueuedEvents(), 1u);
-    EXPECT_EQ(HeldInputEvents(), 4u);
+    EXPECT_EQ(WaitingInput(), 4u);
+    ASSERT_EQ(QueuedEvents(), 5u);  // the press, and the keys behind it
     EXPECT_EQ(freq->text(), "10");
     HandleNextEvent();  // the press, at F = 10
     EXPECT_EQ(Text(L1Output), "0.199 мкгн");
     EXPECT_EQ(Text(LossOutput), "0.5606           ");
-    ReleaseHeldInput();
+    Deliver();
     EXPECT_EQ(freq->text(), "1000");
-    EXPECT_EQ(HeldInputEvents(), 0u);
+    EXPECT_EQ(QueuedEvents(), 0u);
     Press();  // and the next press reads what was typed
     EXPECT_EQ(Text(L1Output), "0.002 мкгн");
 }

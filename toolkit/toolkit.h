@@ -69,7 +69,8 @@ enum EventCode : std::int32_t {
 
 // Blocks until something happens; there is no time-out.
 std::int32_t WaitForEvent();
-// Events already queued and not yet taken by WaitForEvent.
+// Events already queued, and input activities waiting to be handed on, not
+// yet taken by WaitForEvent: while there are any, WaitForEvent does not block.
 std::size_t QueuedEvents();
 // About the event WaitForEvent returned last: its control (0 when it is not a
 // control event) and, for pointer activity, the pointer in drawable-area

@@ -15,7 +15,6 @@ namespace diplexer {
 
 namespace {
 
-constexpr int kMaxControls = 64;
 std::array<QWidget*, kMaxControls> controls{};
 
 // Texts written into fields and not yet handed to their widgets. A press
@@ -67,8 +66,8 @@ QPushButton* MakeButton(int number, QWidget* parent) {
     return button;
 }
 
-ToolkitCanvas* MakeCanvas(int number, bool sunken, int width, int height, QWidget* parent) {
-    auto* canvas = new ToolkitCanvas(number, sunken, parent);
+ToolkitCanvas* MakeCanvas(bool sunken, int width, int height, QWidget* parent) {
+    auto* canvas = new ToolkitCanvas(sunken, parent);
     const int border = canvas->Border();
     canvas->Image() = QImage(width - 2 * border, height - 2 * border, QImage::Format_RGB32);
     canvas->Image().fill(Qt::white);
@@ -123,7 +122,7 @@ void CreateControl(int number, ControlKind kind, int x, int y, int width, int he
             break;
         case ControlKind::Canvas:
         case ControlKind::SunkenCanvas:
-            widget = MakeCanvas(number, kind == ControlKind::SunkenCanvas, width, height, parent);
+            widget = MakeCanvas(kind == ControlKind::SunkenCanvas, width, height, parent);
             break;
     }
     widget->setGeometry(x, y, width, height);

@@ -28,8 +28,13 @@ void PostEvent(std::int32_t code, int control, std::int32_t x, std::int32_t y) {
 
 std::int32_t WaitForEvent() {
     FlushControlTexts();  // before anything typed can reach a field
-    ReleaseHeldInput();   // what was held while the last event was handled
-    if (queue.empty()) {
+    // Input that waited while the last events were handled goes on, one
+    // activity at a time, until one gives an event of ours.
+    bool handedOn = false;
+    while (queue.empty() && HandOnNextInput()) {
+        handedOn = true;
+    }
+    if (queue.empty() && !handedOn) {
         // Let Qt handle whatever the window system has sent; that may queue
         // events of ours. Anything else that happened is an 'other' event.
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -45,12 +50,12 @@ std::int32_t WaitForEvent() {
 
 void ForgetEvents() {
     queue.clear();
-    ForgetHeldInput();
+    ForgetInput();
     current = Event{EventOther, 0, 0, 0};
 }
 
 std::size_t QueuedEvents() {
-    return queue.size();
+    return queue.size() + WaitingInput();
 }
 
 int EventControlNumber() {

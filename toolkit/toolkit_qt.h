@@ -7,6 +7,7 @@
 #include <QMargins>
 #include <QWidget>
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -30,39 +31,26 @@ class ToolkitWindow final : public QWidget {
     QImage surface_;
 };
 
-// A canvas: its content is an off-screen RGB image of its drawable size.
+// A canvas: its content is an off-screen RGB image of its drawable size. It
+// only paints: its pointer input goes to the pointer rules (toolkit_input).
 class ToolkitCanvas final : public QWidget {
   public:
-    ToolkitCanvas(int number, bool sunken, QWidget* parent);
+    ToolkitCanvas(bool sunken, QWidget* parent);
     QImage& Image() { return image_; }
     int Border() const { return border_; }
 
   protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
 
   private:
-    std::int32_t AreaCoordinate(qreal v) const;
-    bool InDrawableArea(QPointF position) const;
-    bool Reports(QPointF position) const;
-    void Post(QPointF position, int count = 1);
-    void Press(QMouseEvent* event, int count);
-    static bool Clicks(Qt::MouseButton button);
-
-    int number_;
     int border_;
     QImage image_;
-    bool inside_ = false;    // the pointer is in the drawable area
-    bool dragging_ = false;  // a press in the area holds the pointer's reports
 };
 
-// The widget of a control, the main window, and their event queue.
+// The widget of a control (numbered 1 to kMaxControls - 1), the main window,
+// and their event queue.
+constexpr int kMaxControls = 64;
 QWidget* ControlWidget(int control);
 ToolkitWindow* MainWindowWidget();
 void PostEvent(std::int32_t code, int control, std::int32_t x, std::int32_t y);
@@ -72,13 +60,15 @@ void ForgetControls();
 void FlushControlTexts();
 void ForgetEvents();
 
-// Input that could change a field is held back while an event of ours is
-// queued, and released, in order, once the queue is empty again.
-void StartHoldingInput();
-void StopHoldingInput();
-void ReleaseHeldInput();
-std::size_t HeldInputEvents();
-void ForgetHeldInput();
+// The one queue of input, in arrival order (toolkit_input.cpp): input that
+// arrives while anything of ours waits, waits too, and is handed on one
+// activity at a time.
+void StartInputQueue();
+void StopInputQueue();
+// Hands on the next waiting input activity; false when none waits.
+bool HandOnNextInput();
+std::size_t WaitingInput();
+void ForgetInput();
 
 // What the window asks of the window manager that Qt's flags cannot say: to be
 // moved and closed, nothing else (X11's Motif hints).

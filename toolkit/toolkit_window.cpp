@@ -94,6 +94,10 @@ void StartToolkit(std::string_view desktopId) {
     if (application == nullptr) {
         application = new QApplication(argc, argv);
     }
+    // Every pointer move is handed on in its turn: X11's moves that arrive
+    // together are not merged into the last of them, past the keys and
+    // buttons between them. (The platform sets this as it starts.)
+    QCoreApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, false);
     // The application's name is the window's class on X11 (WM_CLASS, which the
     // menu entry's StartupWMClass names) and the name screen readers announce;
     // Wayland finds the entry by the desktop file name instead.
@@ -107,7 +111,7 @@ void StartToolkit(std::string_view desktopId) {
     font.setHintingPreference(QFont::PreferFullHinting);
     QApplication::setFont(font);
     LoadRussianTranslation();
-    StartHoldingInput();
+    StartInputQueue();
 }
 
 void OpenMainWindow(int width, int height, std::string_view title) {
@@ -143,7 +147,7 @@ void CloseMainWindow() {
 
 void StopToolkit() {
     CloseMainWindow();
-    StopHoldingInput();
+    StopInputQueue();
     delete application;
     application = nullptr;
 }
