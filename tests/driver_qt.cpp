@@ -41,7 +41,6 @@ bool Settle() {
     }
     // What the loop's next wait does before it blocks.
     FlushControlTexts();
-    ReleaseHeldInput();
     QApplication::processEvents();
     return ended;
 }
