@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows packages as a user gets them, under Wine (WINEPREFIX, DISPLAY and
-# the rest set by tools/run-windows-tests): the archive holds the .exe alone;
-# the installer, run silently, puts the program, its uninstaller, a Start-menu
+# the rest set by tools/run-windows-tests): the archive holds the two programs
+# alone; the installer, run silently, puts the programs, its uninstaller, a Start-menu
 # shortcut and its entry among the installed programs in place; the installed
 # program starts and closes with exit code 0; the silent uninstaller leaves
 # nothing behind.
@@ -26,8 +26,8 @@ absent() { [ ! -e "$1" ]; }
 
 setup=$(ls "$package"/diplexer-*-setup.exe)
 archive=$(ls "$package"/diplexer-*-windows-x64.zip)
-check "the archive holds diplexer.exe alone" \
-    test "$(unzip -Z1 "$archive")" = "diplexer.exe"
+check "the archive holds diplexer.exe and diplexer-cli.exe alone" \
+    test "$(unzip -Z1 "$archive" | sort | tr '\n' ' ')" = "diplexer-cli.exe diplexer.exe "
 
 drive_c=$WINEPREFIX/drive_c
 folder="$drive_c/Program Files/Diplexer"
@@ -44,6 +44,9 @@ winepath_of() { echo "Z:${1//\//\\}"; }
 "$wine" "$setup" /S
 check "the installer puts the program in Program Files\\Diplexer" \
     cmp "$folder/diplexer.exe" "$package/portable/diplexer.exe"
+check "and diplexer-cli beside it" cmp "$folder/diplexer-cli.exe" "$package/portable/diplexer-cli.exe"
+check "which designs as the window does" \
+    bash -c "'$wine' '$folder/diplexer-cli.exe' design 10 50 60 4 | head -n 1 | grep -qx 'L1 0.199 мкгн'"
 check "and its uninstaller" test -f "$folder/Uninstall.exe"
 check "the Start-menu shortcut «Диплексер»" test -f "$shortcut"
 check "the shortcut names the installed program" \

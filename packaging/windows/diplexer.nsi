@@ -2,7 +2,7 @@
 ; The Windows installer: the program for every user of the machine in
 ; Program Files\Diplexer, a Start-menu shortcut, an uninstaller and its entry
 ; among the installed programs. tools/make-windows-package builds it:
-;   makensis -INPUTCHARSET UTF8 -DVERSION=1.0.0 -DEXE=diplexer.exe -DICON=diplexer.ico
+;   makensis -INPUTCHARSET UTF8 -DVERSION=1.0.0 -DEXE=diplexer.exe -DCLI=diplexer-cli.exe -DICON=diplexer.ico
 ;            -DOUTFILE=diplexer-1.0.0-setup.exe diplexer.nsi
 Unicode true
 Target amd64-unicode
@@ -46,6 +46,7 @@ FunctionEnd
 Section
     SetOutPath "$INSTDIR"
     File "/oname=diplexer.exe" "${EXE}"
+    File "/oname=diplexer-cli.exe" "${CLI}"
     WriteUninstaller "$INSTDIR\Uninstall.exe"
     CreateShortcut "$SMPROGRAMS\${NAME}.lnk" "$INSTDIR\diplexer.exe"
     WriteRegStr HKLM "${KEY}" "DisplayName" "${NAME}"
@@ -62,6 +63,7 @@ SectionEnd
 Section "Uninstall"
     Delete "$SMPROGRAMS\${NAME}.lnk"
     Delete "$INSTDIR\diplexer.exe"
+    Delete "$INSTDIR\diplexer-cli.exe"
     Delete "$INSTDIR\Uninstall.exe"
     RMDir "$INSTDIR"
     DeleteRegKey HKLM "${KEY}"
