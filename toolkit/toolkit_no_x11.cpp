@@ -5,6 +5,12 @@
 
 namespace diplexer {
 
+const bool kX11IsDefaultPlatform = false;
+
+std::string X11DisplayProblem() {
+    return {};
+}
+
 void AskForMoveAndCloseOnly(QWidget*) {}
 
 std::optional<QMargins> AskFrameExtents(QWidget*) {

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "toolkit/toolkit.h"
 
@@ -79,6 +80,22 @@ void StopHoldingInput();
 void ReleaseHeldInput();
 std::size_t HeldInputEvents();
 void ForgetHeldInput();
+
+// Whether the platform Qt would start can open a window, asked before Qt is
+// started: nothing, or one line (without the program's name) saying what is
+// missing. Where Qt chooses, only its usual choice is looked at.
+std::string MissingPlatform();
+// While Qt starts its platform, its messages are held back; a fatal one (the
+// platform could not be started after all) ends the process with one line
+// on stderr and exit status 1 instead of an abort. Released once the
+// application object exists, they are printed as they came; unless the
+// platform has no screen, which the answer then tells in one line.
+void HoldPlatformMessages();
+std::string ReleasePlatformMessages();
+// X11: nothing when the display that DISPLAY names takes a connection,
+// otherwise what is wrong. Whether X11 is Qt's usual platform here.
+std::string X11DisplayProblem();
+extern const bool kX11IsDefaultPlatform;
 
 // What the window asks of the window manager that Qt's flags cannot say: to be
 // moved and closed, nothing else (X11's Motif hints).

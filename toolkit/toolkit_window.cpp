@@ -9,6 +9,7 @@
 #include <QTranslator>
 
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 #include "toolkit/toolkit_qt.h"
@@ -86,13 +87,24 @@ ToolkitWindow* MainWindowWidget() {
     return mainWindow;
 }
 
-void StartToolkit(std::string_view desktopId) {
+bool StartToolkit(std::string_view desktopId) {
     // Qt wants a command line; the program's own is never looked at.
     static int argc = 1;
     static char name[] = "diplexer";
     static char* argv[] = {name, nullptr};
     if (application == nullptr) {
+        if (const std::string missing = MissingPlatform(); !missing.empty()) {
+            std::fprintf(stderr, "diplexer: %s\n", missing.c_str());
+            return false;
+        }
+        HoldPlatformMessages();
         application = new QApplication(argc, argv);
+        if (const std::string missing = ReleasePlatformMessages(); !missing.empty()) {
+            std::fprintf(stderr, "diplexer: %s\n", missing.c_str());
+            delete application;
+            application = nullptr;
+            return false;
+        }
     }
     // The application's name is the window's class on X11 (WM_CLASS, which the
     // menu entry's StartupWMClass names) and the name screen readers announce;
@@ -108,6 +120,7 @@ void StartToolkit(std::string_view desktopId) {
     QApplication::setFont(font);
     LoadRussianTranslation();
     StartHoldingInput();
+    return true;
 }
 
 void OpenMainWindow(int width, int height, std::string_view title) {

@@ -7,6 +7,8 @@
 #include <QWidget>
 
 #include <chrono>
+#include <cstdlib>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -62,6 +64,25 @@ bool ManagerSupports(Display* display, const char* feature) {
 }
 
 }  // namespace
+
+#ifdef __APPLE__
+const bool kX11IsDefaultPlatform = false;
+#else
+const bool kX11IsDefaultPlatform = true;
+#endif
+
+std::string X11DisplayProblem() {
+    const char* name = std::getenv("DISPLAY");
+    if (name == nullptr || *name == '\0') {
+        return "no X display (DISPLAY is not set)";
+    }
+    Display* display = XOpenDisplay(name);
+    if (display == nullptr) {
+        return std::string("the X display \"") + name + "\" (DISPLAY) takes no connection";
+    }
+    XCloseDisplay(display);
+    return {};
+}
 
 void AskForMoveAndCloseOnly(QWidget* window) {
     Display* display = X11Display();

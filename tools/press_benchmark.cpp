@@ -174,7 +174,9 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
     }
     benchmark::Initialize(&argc, argv);
-    diplexer::StartToolkit(diplexer::kDesktopId);
+    if (!diplexer::StartToolkit(diplexer::kDesktopId)) {
+        return 1;
+    }
     benchmark::RunSpecifiedBenchmarks();
     diplexer::StopToolkit();
     benchmark::Shutdown();
