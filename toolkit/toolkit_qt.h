@@ -3,6 +3,7 @@
 // Only the toolkit's own files and the GUI tests include this header.
 #pragma once
 
+#include <QFont>
 #include <QImage>
 #include <QMargins>
 #include <QWidget>
@@ -96,6 +97,13 @@ std::string ReleasePlatformMessages();
 // otherwise what is wrong. Whether X11 is Qt's usual platform here.
 std::string X11DisplayProblem();
 extern const bool kX11IsDefaultPlatform;
+
+// The controls' font, Liberation Sans (Arial's metrics) at 11 pixels, which
+// the fixed layout was made for; and, for the face `font` actually gets,
+// nothing when it is that one, otherwise one line (without the program's
+// name) saying which face it is.
+void UseLayoutFont();
+std::string LayoutFontProblem(const QFont& font);
 
 // What the window asks of the window manager that Qt's flags cannot say: to be
 // moved and closed, nothing else (X11's Motif hints).

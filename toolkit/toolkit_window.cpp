@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFont>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QPainter>
@@ -112,12 +111,11 @@ bool StartToolkit(std::string_view desktopId) {
     QGuiApplication::setApplicationName(QString::fromLatin1(name));
     QGuiApplication::setDesktopFileName(
         QString::fromUtf8(desktopId.data(), qsizetype(desktopId.size())));
-    // Liberation Sans has Arial's metrics, which the control sizes were made for.
-    QFont font;
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
-    font.setPixelSize(11);
-    font.setHintingPreference(QFont::PreferFullHinting);
-    QApplication::setFont(font);
+    // The font the control sizes were made for; another face is told, once.
+    UseLayoutFont();
+    if (const std::string problem = LayoutFontProblem(QApplication::font()); !problem.empty()) {
+        std::fprintf(stderr, "diplexer: %s\n", problem.c_str());
+    }
     LoadRussianTranslation();
     StartHoldingInput();
     return true;
