@@ -38,10 +38,7 @@ run_program
 pid=$!
 "$session" wait "$title" >/dev/null || fail "the window did not appear"
 sleep 0.5
-frame=$("$session" frame "$title")
-centred=$(centred_frame "$title") || fail "the window manager published no frame extents"
-echo "frame x y width height: $frame; centred by the published extents: $centred"
-[ "$frame" = "$centred" ] || fail "frame $frame, not centred at $centred"
+frame_centred "$title" || fail "the frame is not centred by the extents openbox publishes"
 motif=$("$session" motif "$title")
 echo "Motif hints: $motif"
 [ "$motif" = "flags 3 functions 36 decorations 26" ] || fail "Motif hints $motif"

@@ -102,3 +102,19 @@ centred_frame() {
     echo "$(((screen_width - clamped_width) / 2)) $(((screen_height - clamped_height) / 2))" \
         "$outer_width $outer_height"
 }
+
+# frame_centred TITLE waits (up to a minute, a guard against a hang) until the
+# frame around the window is where centred_frame says, and prints
+# "frame X Y WIDTH HEIGHT, centred at X Y WIDTH HEIGHT" as last seen. The
+# window may be moved once more right after it is shown.
+frame_centred() {
+    local title=$1 frame centred
+    for _ in $(seq 1 600); do
+        frame=$("$session" frame "$title")
+        centred=$(centred_frame "$title")
+        [ -n "$centred" ] && [ "$frame" = "$centred" ] && break
+        sleep 0.1
+    done
+    echo "frame $frame, centred at $centred"
+    [ -n "$centred" ] && [ "$frame" = "$centred" ]
+}

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Platforms without X11: Qt's window flags say all the window asks for, and Qt
 // knows the frame before the window is shown.
+#include <QScreen>
+
 #include "toolkit/toolkit_qt.h"
 
 namespace diplexer {
@@ -16,5 +18,12 @@ void AskForMoveAndCloseOnly(QWidget*) {}
 std::optional<QMargins> AskFrameExtents(QWidget*) {
     return std::nullopt;
 }
+
+QRect ScreenInPixels(QWidget* window) {
+    const QRect screen = window->screen()->geometry();
+    return QRect(screen.topLeft(), (QSizeF(screen.size()) * window->devicePixelRatioF()).toSize());
+}
+
+void MoveInPixels(QWidget*, QPoint) {}
 
 }  // namespace diplexer

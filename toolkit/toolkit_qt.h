@@ -108,9 +108,15 @@ std::string LayoutFontProblem(const QFont& font);
 // What the window asks of the window manager that Qt's flags cannot say: to be
 // moved and closed, nothing else (X11's Motif hints).
 void AskForMoveAndCloseOnly(QWidget* window);
-// The frame the window manager will put around `window` (not yet shown):
-// nothing when the platform cannot tell before it is shown (Qt's own frame
-// margins then stand), no margins when there is no window manager.
+// The frame the window manager will put around `window` (not yet shown), in
+// the screen's pixels: nothing when the platform cannot tell before it is
+// shown (Qt's own frame margins then stand), no margins when there is no
+// window manager.
 std::optional<QMargins> AskFrameExtents(QWidget* window);
+// The window's screen in the screen's own pixels, and a move of the shown
+// window to a place given in them. Qt's units are these pixels divided by the
+// scale factor, and cannot name every one.
+QRect ScreenInPixels(QWidget* window);
+void MoveInPixels(QWidget* window, QPoint topLeft);
 
 }  // namespace diplexer

@@ -23,15 +23,17 @@ namespace {
 QApplication* application = nullptr;
 ToolkitWindow* mainWindow = nullptr;
 
-// Where the window's outer rectangle, the client with `frame` around it and
+// Where the outer rectangle, a client of `size` with `frame` around it and
 // clamped to the screen, is centred on the screen: its top-left corner.
-QPoint CentredCorner(QWidget* window, QMargins frame) {
-    const QRect screen = window->screen()->geometry();
-    const QSize outer =
-        (window->size() + QSize(frame.left() + frame.right(), frame.top() + frame.bottom()))
-            .boundedTo(screen.size());
+QPoint CentredCorner(QRect screen, QSize size, QMargins frame) {
+    const QSize outer = (size + QSize(frame.left() + frame.right(), frame.top() + frame.bottom()))
+                            .boundedTo(screen.size());
     return QPoint(screen.x() + (screen.width() - outer.width()) / 2,
                   screen.y() + (screen.height() - outer.height()) / 2);
+}
+
+QPoint CentredCorner(QWidget* window, QMargins frame) {
+    return CentredCorner(window->screen()->geometry(), window->size(), frame);
 }
 
 // The frame as Qt knows it.
@@ -127,12 +129,20 @@ void OpenMainWindow(int width, int height, std::string_view title) {
     mainWindow->winId();  // the native window, for the requests to the window manager
     AskForMoveAndCloseOnly(mainWindow);
     if (const std::optional<QMargins> frame = AskFrameExtents(mainWindow)) {
-        // The window manager has told its frame: place the client inside the
-        // centred frame, where the manager will then put it.
-        const QPoint corner = CentredCorner(mainWindow, *frame);
-        mainWindow->setGeometry(
-            QRect(corner + QPoint(frame->left(), frame->top()), mainWindow->size()));
+        // The window manager has told its frame, in the screen's pixels: place
+        // the client inside the centred frame, where the manager will then
+        // put it. Qt's own units are pixels divided by the scale factor
+        // (QT_SCALE_FACTOR), which cannot name every pixel: Qt gets the
+        // nearest place, and the shown window is then moved to the exact one.
+        const qreal scale = mainWindow->devicePixelRatioF();
+        const QRect screen = ScreenInPixels(mainWindow);
+        const QSize size = (QSizeF(mainWindow->size()) * scale).toSize();
+        const QPoint client =
+            CentredCorner(screen, size, *frame) + QPoint(frame->left(), frame->top());
+        const QPointF fromOrigin = QPointF(client - screen.topLeft()) / scale;
+        mainWindow->setGeometry(QRect(screen.topLeft() + fromOrigin.toPoint(), mainWindow->size()));
         mainWindow->show();
+        MoveInPixels(mainWindow, client);
         return;
     }
     // Otherwise Qt knows the frame, at once or once the window is shown;
