@@ -25,7 +25,9 @@ void RunEventLoop() {
 
 int RunDiplexer() {
     ResetDiplexerState();
-    StartToolkit(kDesktopId);
+    if (!StartToolkit(kDesktopId)) {
+        return 1;  // no window can be opened; StartToolkit said why
+    }
     ConnectModelToWindow();
     BuildMainWindow();
     RunEventLoop();

@@ -12,7 +12,7 @@ namespace diplexer {
 inline constexpr std::string_view kDesktopId = "org.example.diplexer";
 
 // Builds the window, runs the event loop until the window is closed, shuts
-// down, and returns the exit code.
+// down, and returns the exit code: 0, or 1 when no window can be opened.
 int RunDiplexer();
 
 // One step of the event loop: waits for the next event, stores it in

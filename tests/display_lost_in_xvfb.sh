@@ -28,9 +28,9 @@ for how in "server ends" "client killed"; do
         if [ "$how" = "server ends" ]; then
             stop_xvfb
         else
-            # The title as a regular expression: its parentheses escaped.
-            window=$(xdotool search --name "^${title//[()]/\\&}\$" | head -n 1)
-            [ -n "$window" ] || fail "$how $when: xdotool did not find the window"
+            # Any window of the program: xkill ends the client that owns it.
+            window=$(xdotool search --pid "$pid" | head -n 1)
+            [ -n "$window" ] || fail "$how $when: xdotool found no window of the program"
             xdotool windowkill "$window" || fail "$how $when: windowkill"
         fi
         finish $pid "$how $when" 1

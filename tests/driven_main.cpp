@@ -28,7 +28,9 @@ int main(int argc, char** argv) {
         }
     }
     // The toolkit first: Qt sets the environment's locale when it starts.
-    diplexer::StartToolkit(diplexer::kDesktopId);
+    if (!diplexer::StartToolkit(diplexer::kDesktopId)) {
+        return 1;  // no window can be opened; StartToolkit said why
+    }
     // The first of the names this C library knows (names differ between C libraries).
     std::istringstream names(locales);
     std::string name;

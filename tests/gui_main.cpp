@@ -16,7 +16,9 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
     }
     qputenv("LC_ALL", QByteArray("ru_RU.UTF-8"));
-    diplexer::StartToolkit(diplexer::kDesktopId);
+    if (!diplexer::StartToolkit(diplexer::kDesktopId)) {
+        return 1;
+    }
     const int result = RUN_ALL_TESTS();
     diplexer::StopToolkit();
     return result;

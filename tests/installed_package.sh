@@ -5,7 +5,8 @@
 #     list, the menu entry and the AppStream metadata with their validators,
 #     the icon's sizes, and that the program looks for nothing in the build tree;
 #  2. builds the Debian package and checks its files, its fields and its
-#     dependencies (the Qt 6 and libjpeg packages), and runs lintian on it;
+#     dependencies (the Qt 6 and libjpeg packages, and the font the window's
+#     layout was made for), and runs lintian on it;
 #  3. unpacks the package into a temporary root and starts the unpacked program
 #     in Xvfb: its window's WM_CLASS must be the one the menu entry names in
 #     StartupWMClass, and a close must end it with exit code 0.
@@ -104,7 +105,7 @@ grep -Eq '^[^<]+ <[^@ ]+@[^> ]+>$' <<<"$(field Maintainer)" || fail "maintainer 
 [ -n "$(field Description)" ] || fail "no description"
 depends=$(field Depends)
 echo "Depends: $depends"
-for package in libqt6core6 libqt6gui6 libqt6widgets6 libjpeg62-turbo; do
+for package in libqt6core6 libqt6gui6 libqt6widgets6 libjpeg62-turbo fonts-liberation2; do
     grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends names no $package"
 done
 [ "$(field Recommends)" = qt6-translations-l10n ] || fail "Recommends: $(field Recommends)"

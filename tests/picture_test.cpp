@@ -2,7 +2,6 @@
 // The embedded schematic picture and the decoder's handling of damaged data.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -125,8 +124,9 @@ TEST(SchematicPicture, AGreyPictureIsNotTaken) {
 }
 
 // A header may claim any size up to 65500 x 65500 pixels; the decoder takes
-// pictures of up to 4096 x 4096 and refuses larger ones before it allocates.
-TEST(SchematicPicture, AHugeSizeIsRefusedAtOnce) {
+// pictures of up to 4096 x 4096 and refuses larger ones (how fast: the
+// benchmark, tools/press_benchmark).
+TEST(SchematicPicture, AHugeSizeIsRefused) {
     const std::vector<unsigned char> small = SmallJpeg(true);
     RgbPicture picture;
     ASSERT_TRUE(DecodeJpeg(small.data(), small.size(), picture));
@@ -154,9 +154,7 @@ TEST(SchematicPicture, AHugeSizeIsRefusedAtOnce) {
         claimed[frame + 6] = static_cast<unsigned char>(c.height);
         claimed[frame + 7] = static_cast<unsigned char>(c.width >> 8);
         claimed[frame + 8] = static_cast<unsigned char>(c.width);
-        const auto start = std::chrono::steady_clock::now();
         const bool decoded = DecodeJpeg(claimed.data(), claimed.size(), picture);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
         EXPECT_EQ(decoded, c.decoded);
         EXPECT_EQ(picture.pixels.size(), decoded ? 16u * 8u * 3u : 0u);
     }

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real program under a real window manager: openbox in Xvfb (1280 x 1024).
-# Checks that the frame is centred to the pixel, that the window asks for
-# moving and closing only and openbox offers neither maximising nor resizing,
-# that the plot's pointer events follow the mouse (real_display_test), that a
-# screen reader finds every field by name over AT-SPI, and that the window
-# manager's close ends the program with exit code 0.
+# Checks that the frame is centred to the pixel (by the frame extents openbox
+# publishes and the screen's size), that the window asks for moving and closing
+# only and openbox offers neither maximising nor resizing, that the plot's
+# pointer events follow the mouse (real_display_test), that a screen reader
+# finds every field by name over AT-SPI, and that the window manager's close
+# ends the program with exit code 0.
 #   window_manager_in_xvfb.sh DIPLEXER X11_SESSION REAL_DISPLAY_TEST [ATSPI_NAMES]
 set -u
 program=$1
@@ -37,9 +38,7 @@ run_program
 pid=$!
 "$session" wait "$title" >/dev/null || fail "the window did not appear"
 sleep 0.5
-frame=$("$session" frame "$title")
-echo "frame x y width height: $frame"
-[ "$frame" = "214 186 852 651" ] || fail "frame $frame, not centred at 214 186"
+frame_centred "$title" || fail "the frame is not centred by the extents openbox publishes"
 motif=$("$session" motif "$title")
 echo "Motif hints: $motif"
 [ "$motif" = "flags 3 functions 36 decorations 26" ] || fail "Motif hints $motif"

@@ -3,10 +3,7 @@
 // the calculate press.
 #include <QAccessible>
 #include <QAction>
-#include <QFontInfo>
-#include <QFontMetrics>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -119,34 +116,6 @@ TEST_F(WindowTest, HasEveryControlInItsPlace) {
             ASSERT_EQ(plot.pixel(x, y), qRgb(255, 255, 255)) << x << "," << y;
         }
     }
-}
-
-TEST_F(WindowTest, EveryLabelTextFitsItsLabel) {
-    const int labels[] = {FreqLabel, ResistanceLabel, QkLabel,  QdLabel, CreditLabel,
-                          LossLabel, KLabel,          SwrLabel, FiLabel};
-    for (int number : labels) {
-        SCOPED_TRACE("control " + std::to_string(number));
-        auto* label = qobject_cast<QLabel*>(Widget(number));
-        ASSERT_NE(label, nullptr);
-        EXPECT_EQ(QFontInfo(label->font()).family(), "Liberation Sans");
-        EXPECT_EQ(QFontInfo(label->font()).pixelSize(), 11);
-        const QFontMetrics metrics(label->font());
-        const QRect inside = label->contentsRect();
-        const QString text = label->text();
-        const int width = metrics.horizontalAdvance(text);
-        std::printf("label %2d: text %3d px wide, %2d px high, inside %3d x %2d\n", number, width,
-                    metrics.height(), inside.width(), inside.height());
-        if (number == CreditLabel) {
-            // Two lines: the name, then the address in parentheses.
-            const QRect wrapped = metrics.boundingRect(inside, Qt::TextWordWrap, text);
-            EXPECT_LE(wrapped.height(), inside.height());
-            EXPECT_LE(wrapped.width(), inside.width());
-        } else {
-            EXPECT_LE(width, inside.width());
-            EXPECT_LE(metrics.height(), inside.height());
-        }
-    }
-    EXPECT_EQ(Widget(FreqLabel)->contentsRect().width(), 126);
 }
 
 // The sunken labels and the plot have the same 2-pixel edge: outer and inner

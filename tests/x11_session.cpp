@@ -18,6 +18,8 @@
 //                                 with WM_DELETE_WINDOW sent after the first half;
 //                                 prints how long the window took to go away
 //   x11_session class TITLE       prints the window's WM_CLASS: instance, then class
+//   x11_session extents TITLE     prints the frame extents the window manager
+//                                 publishes (_NET_FRAME_EXTENTS): left right top bottom
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -139,8 +141,10 @@ void SendClose(Display* display, Window window) {
     XSendEvent(display, window, False, NoEventMask, &event);
 }
 
+// Waits a minute at most for the window: a guard against a hang, generous for
+// a loaded machine or a sanitizer build.
 Window WaitFor(Display* display, const std::string& title) {
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < 1200; ++i) {
         if (Window w = Find(display, DefaultRootWindow(display), title)) {
             return w;
         }
@@ -160,9 +164,10 @@ bool Gone(Display* display, Window window) {
 
 // `count` XTest moves over the client region (rx, ry, width, height) of the
 // window at (x, y) on the screen, flushed in batches as fast as the server
-// takes them; WM_DELETE_WINDOW goes out after the first half. Checks that the
-// first half reached the program (the region `watch` changed) and prints how
-// long the window took to go away after the close request.
+// takes them; WM_DELETE_WINDOW goes out after the first half, once the first
+// moves have reached the program (the region `watch` changed; a loaded machine
+// may take a while). Prints how long the window took to go away after the
+// close request; waits a minute at most, a guard against a hang.
 int Storm(Display* display, Window window, int x, int y, int count, int rx, int ry, int width,
           int height) {
     using Clock = std::chrono::steady_clock;
@@ -186,10 +191,15 @@ int Storm(Display* display, Window window, int x, int y, int count, int rx, int 
         }
         if (i == count / 2 - 1) {
             XSync(display, False);
-            unsigned long readout = 0;
-            readout_changed =
-                Checksum(display, window, watch[0], watch[1], watch[2], watch[3], readout) &&
-                readout != readout_before;
+            for (int wait = 0; wait < 1200 && !readout_changed; ++wait) {
+                unsigned long readout = 0;
+                readout_changed =
+                    Checksum(display, window, watch[0], watch[1], watch[2], watch[3], readout) &&
+                    readout != readout_before;
+                if (!readout_changed) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                }
+            }
             SendClose(display, window);
             XSync(display, False);
             closed = Clock::now();
@@ -201,7 +211,7 @@ int Storm(Display* display, Window window, int x, int y, int count, int rx, int 
     }
     XSync(display, False);
     const Clock::time_point moved = Clock::now();
-    for (int i = 0; i < 200 && gone == Clock::time_point{}; ++i) {
+    for (int i = 0; i < 1200 && gone == Clock::time_point{}; ++i) {
         if (Gone(display, window)) {
             gone = Clock::now();
         } else {
@@ -351,6 +361,13 @@ int main(int argc, char** argv) {
         std::printf("%s %s\n", hint.res_name, hint.res_class);
         XFree(hint.res_name);
         XFree(hint.res_class);
+    } else if (command == "extents") {
+        const std::vector<long> extents = Longs(display, window, "_NET_FRAME_EXTENTS");
+        if (extents.size() != 4) {
+            std::fputs("no frame extents\n", stderr);
+            return 1;
+        }
+        std::printf("%ld %ld %ld %ld\n", extents[0], extents[1], extents[2], extents[3]);
     } else if (command == "close") {
         SendClose(display, window);
     } else if (command == "storm" && argc == 8) {

@@ -14,10 +14,12 @@
 namespace diplexer {
 
 // Readies the toolkit; call once before anything else. Reads no command line.
+// Returns false, having said on stderr in one line what is missing, when no
+// window can be opened (no display, no such platform).
 // The window's class (WM_CLASS) is "diplexer", the program's name; on Wayland
 // the program's desktop id (its menu entry is desktopId.desktop) does its work.
 // Docks and task bars find the entry and its icon by either.
-void StartToolkit(std::string_view desktopId);
+[[nodiscard]] bool StartToolkit(std::string_view desktopId);
 // Releases the window, its controls, images and the rest of the toolkit.
 void StopToolkit();
 

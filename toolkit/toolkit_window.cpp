@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFont>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QPainter>
@@ -9,6 +8,7 @@
 #include <QTranslator>
 
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 #include "toolkit/toolkit_qt.h"
@@ -23,15 +23,17 @@ namespace {
 QApplication* application = nullptr;
 ToolkitWindow* mainWindow = nullptr;
 
-// Where the window's outer rectangle, the client with `frame` around it and
+// Where the outer rectangle, a client of `size` with `frame` around it and
 // clamped to the screen, is centred on the screen: its top-left corner.
-QPoint CentredCorner(QWidget* window, QMargins frame) {
-    const QRect screen = window->screen()->geometry();
-    const QSize outer =
-        (window->size() + QSize(frame.left() + frame.right(), frame.top() + frame.bottom()))
-            .boundedTo(screen.size());
+QPoint CentredCorner(QRect screen, QSize size, QMargins frame) {
+    const QSize outer = (size + QSize(frame.left() + frame.right(), frame.top() + frame.bottom()))
+                            .boundedTo(screen.size());
     return QPoint(screen.x() + (screen.width() - outer.width()) / 2,
                   screen.y() + (screen.height() - outer.height()) / 2);
+}
+
+QPoint CentredCorner(QWidget* window, QMargins frame) {
+    return CentredCorner(window->screen()->geometry(), window->size(), frame);
 }
 
 // The frame as Qt knows it.
@@ -86,13 +88,24 @@ ToolkitWindow* MainWindowWidget() {
     return mainWindow;
 }
 
-void StartToolkit(std::string_view desktopId) {
+bool StartToolkit(std::string_view desktopId) {
     // Qt wants a command line; the program's own is never looked at.
     static int argc = 1;
     static char name[] = "diplexer";
     static char* argv[] = {name, nullptr};
     if (application == nullptr) {
+        if (const std::string missing = MissingPlatform(); !missing.empty()) {
+            std::fprintf(stderr, "diplexer: %s\n", missing.c_str());
+            return false;
+        }
+        HoldPlatformMessages();
         application = new QApplication(argc, argv);
+        if (const std::string missing = ReleasePlatformMessages(); !missing.empty()) {
+            std::fprintf(stderr, "diplexer: %s\n", missing.c_str());
+            delete application;
+            application = nullptr;
+            return false;
+        }
     }
     // Every pointer move is handed on in its turn: X11's moves that arrive
     // together are not merged into the last of them, past the keys and
@@ -104,14 +117,14 @@ void StartToolkit(std::string_view desktopId) {
     QGuiApplication::setApplicationName(QString::fromLatin1(name));
     QGuiApplication::setDesktopFileName(
         QString::fromUtf8(desktopId.data(), qsizetype(desktopId.size())));
-    // Liberation Sans has Arial's metrics, which the control sizes were made for.
-    QFont font;
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
-    font.setPixelSize(11);
-    font.setHintingPreference(QFont::PreferFullHinting);
-    QApplication::setFont(font);
+    // The font the control sizes were made for; another face is told, once.
+    UseLayoutFont();
+    if (const std::string problem = LayoutFontProblem(QApplication::font()); !problem.empty()) {
+        std::fprintf(stderr, "diplexer: %s\n", problem.c_str());
+    }
     LoadRussianTranslation();
     StartInputQueue();
+    return true;
 }
 
 void OpenMainWindow(int width, int height, std::string_view title) {
@@ -120,12 +133,20 @@ void OpenMainWindow(int width, int height, std::string_view title) {
     mainWindow->winId();  // the native window, for the requests to the window manager
     AskForMoveAndCloseOnly(mainWindow);
     if (const std::optional<QMargins> frame = AskFrameExtents(mainWindow)) {
-        // The window manager has told its frame: place the client inside the
-        // centred frame, where the manager will then put it.
-        const QPoint corner = CentredCorner(mainWindow, *frame);
-        mainWindow->setGeometry(
-            QRect(corner + QPoint(frame->left(), frame->top()), mainWindow->size()));
+        // The window manager has told its frame, in the screen's pixels: place
+        // the client inside the centred frame, where the manager will then
+        // put it. Qt's own units are pixels divided by the scale factor
+        // (QT_SCALE_FACTOR), which cannot name every pixel: Qt gets the
+        // nearest place, and the shown window is then moved to the exact one.
+        const qreal scale = mainWindow->devicePixelRatioF();
+        const QRect screen = ScreenInPixels(mainWindow);
+        const QSize size = (QSizeF(mainWindow->size()) * scale).toSize();
+        const QPoint client =
+            CentredCorner(screen, size, *frame) + QPoint(frame->left(), frame->top());
+        const QPointF fromOrigin = QPointF(client - screen.topLeft()) / scale;
+        mainWindow->setGeometry(QRect(screen.topLeft() + fromOrigin.toPoint(), mainWindow->size()));
         mainWindow->show();
+        MoveInPixels(mainWindow, client);
         return;
     }
     // Otherwise Qt knows the frame, at once or once the window is shown;

@@ -4,9 +4,12 @@
 // the size of the frame before the window is shown, so that the frame itself
 // can be centred.
 #include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 
 #include <chrono>
+#include <cstdlib>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -44,10 +47,22 @@ std::vector<long> Property(Display* display, Window window, const char* name, At
     return items;
 }
 
-// Whether a window manager runs: it names its check window on the root.
+// Whether a window manager runs: it names its check window on the root, and
+// the window exists. A manager that has ended leaves the name behind, and
+// nobody would answer a request.
 bool ManagerRuns(Display* display) {
-    return !Property(display, DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW)
-                .empty();
+    const std::vector<long> check =
+        Property(display, DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
+    if (check.empty()) {
+        return false;
+    }
+    // A window that is gone is an error, which is the answer here and not a
+    // fault to report.
+    const XErrorHandler previous = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    XWindowAttributes attributes;
+    const bool exists = XGetWindowAttributes(display, Window(check[0]), &attributes) != 0;
+    XSetErrorHandler(previous);
+    return exists;
 }
 
 // Whether the running window manager offers `feature` in _NET_SUPPORTED.
@@ -62,6 +77,25 @@ bool ManagerSupports(Display* display, const char* feature) {
 }
 
 }  // namespace
+
+#ifdef __APPLE__
+const bool kX11IsDefaultPlatform = false;
+#else
+const bool kX11IsDefaultPlatform = true;
+#endif
+
+std::string X11DisplayProblem() {
+    const char* name = std::getenv("DISPLAY");
+    if (name == nullptr || *name == '\0') {
+        return "no X display (DISPLAY is not set)";
+    }
+    Display* display = XOpenDisplay(name);
+    if (display == nullptr) {
+        return std::string("the X display \"") + name + "\" (DISPLAY) takes no connection";
+    }
+    XCloseDisplay(display);
+    return {};
+}
 
 void AskForMoveAndCloseOnly(QWidget* window) {
     Display* display = X11Display();
@@ -110,6 +144,29 @@ std::optional<QMargins> AskFrameExtents(QWidget* window) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return std::nullopt;
+}
+
+// Where Qt has one screen it is the root window, whose size X gives in pixels;
+// otherwise Qt's geometry of the window's screen, scaled back (the origin is
+// the same in both).
+QRect ScreenInPixels(QWidget* window) {
+    Display* display = X11Display();
+    if (display != nullptr && QGuiApplication::screens().size() == 1) {
+        const int screen = DefaultScreen(display);
+        return QRect(0, 0, DisplayWidth(display, screen), DisplayHeight(display, screen));
+    }
+    const QRect screen = window->screen()->geometry();
+    return QRect(screen.topLeft(), (QSizeF(screen.size()) * window->devicePixelRatioF()).toSize());
+}
+
+// A request like any other client's: the window manager moves the client's
+// own corner there (the static gravity Qt asks for), or X itself does when
+// no manager runs.
+void MoveInPixels(QWidget* window, QPoint topLeft) {
+    if (Display* display = X11Display()) {
+        XMoveWindow(display, Window(window->winId()), topLeft.x(), topLeft.y());
+        XFlush(display);
+    }
 }
 
 }  // namespace diplexer

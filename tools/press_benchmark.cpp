@@ -2,7 +2,9 @@
 // How long a press of "РАСЧЕТ" and a pointer readout take: in the real window
 // (Qt's offscreen platform unless a display is chosen), and as the bare model
 // arithmetic of the same work, with the field texts in the model's plain table
-// and nothing drawn.
+// and nothing drawn. Also what hostile input costs: a picture whose header
+// claims 65500 x 65500 pixels, and lines whose end points lie far outside the
+// plot.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -11,17 +13,21 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/control_numbers.h"
 #include "app/dispatcher.h"
+#include "app/jpeg_decoder.h"
 #include "app/main_window.h"
 #include "app/number_text.h"
+#include "app/schematic_data.h"
 #include "app/startup.h"
 #include "display/plot_scale.h"
 #include "model/components.h"
 #include "model/diplexer_state.h"
 #include "model/fields.h"
 #include "model/network_response.h"
+#include "toolkit/pixels.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/toolkit_qt.h"
 
@@ -117,12 +123,49 @@ void ReadoutBareModel(benchmark::State& s) {
     }
 }
 
+// The embedded picture with its frame header (FF C0: length, precision, then
+// height and width) claiming 65500 x 65500 pixels: refused, at once.
+void DecodeHugeClaim(benchmark::State& s) {
+    std::vector<unsigned char> claimed(kSchematicJpeg, kSchematicJpeg + kSchematicJpegSize);
+    std::size_t frame = 0;
+    while (frame + 9 < claimed.size() && !(claimed[frame] == 0xff && claimed[frame + 1] == 0xc0)) {
+        ++frame;
+    }
+    for (std::size_t i = frame + 5; i < frame + 9 && i + 1 < claimed.size(); i += 2) {
+        claimed[i] = 65500 >> 8;
+        claimed[i + 1] = 65500 & 0xff;
+    }
+    RgbPicture picture;
+    if (frame + 9 >= claimed.size() || DecodeJpeg(claimed.data(), claimed.size(), picture)) {
+        s.SkipWithError("the claimed size was not refused");
+        return;
+    }
+    for (auto _ : s) {
+        benchmark::DoNotOptimize(DecodeJpeg(claimed.data(), claimed.size(), picture));
+    }
+}
+
+// Lines across the plot whose end points lie near the ends of the 32-bit range:
+// only the visible part may cost anything.
+void DrawFarLines(benchmark::State& s) {
+    std::vector<std::uint32_t> words(656 * 336, 0xffffffffu);
+    const PixelImage image{words.data(), 656, 336, 656};
+    for (auto _ : s) {
+        DrawLine(image, 196, 40, 201, -2147483338, Rgb{0, 0, 0});
+        DrawLine(image, -2147483648, -2147483648, 2147483647, 2147483647, Rgb{0, 0, 0});
+        DrawLine(image, 2147483647, 100, -2147483648, 101, Rgb{0, 0, 0});
+        benchmark::DoNotOptimize(words.data());
+    }
+}
+
 BENCHMARK_CAPTURE(PressInWindow, handled, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(PressInWindow, with_field_repaints, true)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PressBareModel)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ReadoutInWindow, handled, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ReadoutInWindow, with_field_repaints, true)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ReadoutBareModel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DecodeHugeClaim)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DrawFarLines)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
@@ -131,7 +174,9 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
     }
     benchmark::Initialize(&argc, argv);
-    diplexer::StartToolkit(diplexer::kDesktopId);
+    if (!diplexer::StartToolkit(diplexer::kDesktopId)) {
+        return 1;
+    }
     benchmark::RunSpecifiedBenchmarks();
     diplexer::StopToolkit();
     benchmark::Shutdown();

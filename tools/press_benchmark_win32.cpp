@@ -58,7 +58,9 @@ double MedianMicroseconds(int runs, Work work) {
 
 int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
-    StartToolkit(kDesktopId);
+    if (!StartToolkit(kDesktopId)) {
+        return 1;
+    }
     ResetDiplexerState();
     ConnectModelToWindow();
     BuildMainWindow();

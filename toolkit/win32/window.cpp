@@ -148,7 +148,7 @@ HFONT ControlFont() {
     return font;
 }
 
-void StartToolkit(std::string_view) {
+bool StartToolkit(std::string_view) {
     INITCOMMONCONTROLSEX common{sizeof(common), ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&common);
     WNDCLASSEXW window{};
@@ -165,6 +165,8 @@ void StartToolkit(std::string_view) {
     font = CreateFontW(-kFontPixels, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                        DEFAULT_PITCH | FF_SWISS, L"Arial");
+    // Windows always has its desktop: nothing here can be missing.
+    return true;
 }
 
 void OpenMainWindow(int width, int height, std::string_view title) {
