@@ -29,12 +29,14 @@ a Wayland session without a compositor|XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=
 
 while IFS='|' read -r name settings expected; do
     mkdir -p "$work/run"
-    # A bare environment, as a service or a cron job has; cores allowed, so
-    # that an abort would leave one here.
+    # A bare environment, as a service or a cron job has (and a sanitizer
+    # build's settings); cores allowed, so that an abort would leave one here.
     # shellcheck disable=SC2086
     (cd "$work/run" && ulimit -c unlimited &&
         exec timeout 60 env -i PATH=/usr/bin:/bin HOME="$work" XDG_RUNTIME_DIR="$work" \
-            $settings "$program") >"$work/out" 2>"$work/err"
+            ${ASAN_OPTIONS:+ASAN_OPTIONS=$ASAN_OPTIONS} ${LSAN_OPTIONS:+LSAN_OPTIONS=$LSAN_OPTIONS} \
+            ${UBSAN_OPTIONS:+UBSAN_OPTIONS=$UBSAN_OPTIONS} $settings "$program") \
+        >"$work/out" 2>"$work/err"
     status=$?
     echo "$name: exit status $status; stderr:"
     sed 's/^/  /' "$work/err"

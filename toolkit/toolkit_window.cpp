@@ -8,6 +8,7 @@
 #include <QTranslator>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -101,10 +102,12 @@ bool StartToolkit(std::string_view desktopId) {
         HoldPlatformMessages();
         application = new QApplication(argc, argv);
         if (const std::string missing = ReleasePlatformMessages(); !missing.empty()) {
+            // The platform is half started (the framebuffer's input devices,
+            // say), and deleting the application would not release it: end
+            // here, as Qt itself ends when its display goes away.
             std::fprintf(stderr, "diplexer: %s\n", missing.c_str());
-            delete application;
-            application = nullptr;
-            return false;
+            std::fflush(stderr);
+            std::_Exit(1);
         }
     }
     // Every pointer move is handed on in its turn: X11's moves that arrive
