@@ -9,13 +9,13 @@ bool IsLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-const OptionSpec* Find(const std::vector<OptionSpec>& specs, std::string_view word) {
-    for (const OptionSpec& spec : specs) {
-        if (word.size() == 2 && spec.shortName != '\0' && word[1] == spec.shortName) {
-            return &spec;
+const OptionRule* Find(const std::vector<OptionRule>& rules, std::string_view word) {
+    for (const OptionRule& rule : rules) {
+        if (word.size() == 2 && rule.shortName != '\0' && word[1] == rule.shortName) {
+            return &rule;
         }
-        if (word.substr(0, 2) == "--" && word.substr(2) == spec.name) {
-            return &spec;
+        if (word.substr(0, 2) == "--" && word.substr(2) == rule.name) {
+            return &rule;
         }
     }
     return nullptr;
@@ -29,7 +29,7 @@ const std::string* Arguments::Value(std::string_view option) const {
 }
 
 Outcome SplitArguments(std::string_view command, const std::vector<std::string>& words,
-                       const std::vector<OptionSpec>& specs, Arguments& arguments) {
+                       const std::vector<OptionRule>& rules, Arguments& arguments) {
     const std::string see = "; see diplexer-cli " + std::string(command) + " --help";
     for (std::size_t i = 0; i < words.size(); ++i) {
         const std::string& word = words[i];
@@ -48,21 +48,21 @@ Outcome SplitArguments(std::string_view command, const std::vector<std::string>&
             key = key.substr(0, equals);
             inlineValue = true;
         }
-        const OptionSpec* spec = Find(specs, key);
-        if (spec == nullptr) {
+        const OptionRule* rule = Find(rules, key);
+        if (rule == nullptr) {
             return Refuse(kExitUsage,
                           std::string(command) + " has no option " + std::string(key) + see);
         }
-        const std::string name(spec->name);
+        const std::string name(rule->name);
         if (arguments.Has(name)) {
             return Refuse(kExitUsage, "--" + name + " is given twice" + see);
         }
-        if (spec->takesValue && !inlineValue) {
+        if (rule->takesValue && !inlineValue) {
             if (i + 1 >= words.size()) {
                 return Refuse(kExitUsage, "--" + name + " needs a value" + see);
             }
             value = words[++i];
-        } else if (!spec->takesValue && inlineValue) {
+        } else if (!rule->takesValue && inlineValue) {
             return Refuse(kExitUsage, "--" + name + " takes no value" + see);
         }
         arguments.values.emplace(name, std::move(value));

@@ -12,7 +12,7 @@
 
 namespace diplexer::cli {
 
-struct OptionSpec {
+struct OptionRule {
     std::string_view name;  // without the leading "--"
     bool takesValue;
     char shortName;  // '\0' when there is none
@@ -26,12 +26,12 @@ struct Arguments {
     const std::string* Value(std::string_view option) const;
 };
 
-// Splits `words` into positional arguments and the options of `specs`:
+// Splits `words` into positional arguments and the options of `rules`:
 // "--name value", "--name=value", "-x value" and flags "--name". A word that
 // starts with "--", or is '-' and one letter, is an option; "-10" is
 // positional. An unknown or repeated option, or one without its value, is a
 // usage error naming `command`.
 Outcome SplitArguments(std::string_view command, const std::vector<std::string>& words,
-                       const std::vector<OptionSpec>& specs, Arguments& arguments);
+                       const std::vector<OptionRule>& rules, Arguments& arguments);
 
 }  // namespace diplexer::cli

@@ -4,10 +4,10 @@
 namespace diplexer::cli {
 
 Outcome PrepareDesign(std::string_view command, const Words& words,
-                      const std::vector<OptionSpec>& specs, Arguments& arguments,
+                      const std::vector<OptionRule>& rules, Arguments& arguments,
                       DesignInputs& inputs,
                       const std::function<Outcome(const Arguments&)>& readOptions) {
-    Outcome outcome = SplitArguments(command, words, specs, arguments);
+    Outcome outcome = SplitArguments(command, words, rules, arguments);
     if (outcome.ok()) {
         outcome = ReadDesignInputs(command, arguments.positional, inputs);
     }

@@ -15,7 +15,7 @@ namespace diplexer::cli {
 
 // `readOptions`, if given, reads the command's own options after the design.
 Outcome PrepareDesign(std::string_view command, const Words& words,
-                      const std::vector<OptionSpec>& specs, Arguments& arguments,
+                      const std::vector<OptionRule>& rules, Arguments& arguments,
                       DesignInputs& inputs,
                       const std::function<Outcome(const Arguments&)>& readOptions = {});
 

@@ -67,7 +67,7 @@ void StoreStandardParts(const PartRow rows[4]) {
 }  // namespace
 
 Outcome RunParts(const Words& words, std::ostream& out) {
-    const std::vector<OptionSpec> specs = {
+    const std::vector<OptionRule> rules = {
         {"series", true, '\0'},    {"inductor-series", true, '\0'},
         {"tolerance", true, '\0'}, {"trials", true, '\0'},
         {"seed", true, '\0'},      {"json", false, '\0'}};
@@ -75,7 +75,7 @@ Outcome RunParts(const Words& words, std::ostream& out) {
     DesignInputs inputs;
     PartsOptions options;
     const Outcome outcome =
-        PrepareDesign("parts", words, specs, arguments, inputs,
+        PrepareDesign("parts", words, rules, arguments, inputs,
                       [&](const Arguments& given) { return ReadOptions(given, options); });
     if (!outcome.ok()) {
         return outcome;

@@ -59,13 +59,13 @@ void AppendJson(std::string& text, const ResponsePoint& row, bool first) {
 }  // namespace
 
 Outcome RunResponse(const Words& words, std::ostream& out) {
-    std::vector<OptionSpec> specs = kSweepOptions;
-    specs.push_back({"json", false, '\0'});
+    std::vector<OptionRule> rules = kSweepOptions;
+    rules.push_back({"json", false, '\0'});
     Arguments arguments;
     DesignInputs inputs;
     Sweep sweep;
     const Outcome outcome =
-        PrepareDesign("response", words, specs, arguments, inputs,
+        PrepareDesign("response", words, rules, arguments, inputs,
                       [&](const Arguments& given) { return ReadSweep(given, sweep); });
     if (!outcome.ok()) {
         return outcome;

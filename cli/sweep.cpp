@@ -9,7 +9,7 @@
 
 namespace diplexer::cli {
 
-const std::vector<OptionSpec> kSweepOptions = {
+const std::vector<OptionRule> kSweepOptions = {
     {"from", true, '\0'}, {"to", true, '\0'}, {"step", true, '\0'}, {"points", true, '\0'}};
 
 namespace {

@@ -12,7 +12,7 @@
 namespace diplexer::cli {
 
 // The sweep options, for a command's option list.
-extern const std::vector<OptionSpec> kSweepOptions;
+extern const std::vector<OptionRule> kSweepOptions;
 
 // The most frequencies one command evaluates.
 constexpr std::uint64_t kMaxFrequencies = 100'000'000;

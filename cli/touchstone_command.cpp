@@ -63,15 +63,15 @@ std::string Header(const DesignInputs& inputs, const CircuitValues& c, int ports
 }  // namespace
 
 Outcome RunTouchstone(const Words& words, std::ostream& out) {
-    std::vector<OptionSpec> specs = kSweepOptions;
-    specs.push_back({"ports", true, '\0'});
-    specs.push_back({"output", true, 'o'});
+    std::vector<OptionRule> rules = kSweepOptions;
+    rules.push_back({"ports", true, '\0'});
+    rules.push_back({"output", true, 'o'});
     Arguments arguments;
     DesignInputs inputs;
     Sweep sweep;
     int ports = 3;
     Outcome outcome =
-        PrepareDesign("touchstone", words, specs, arguments, inputs,
+        PrepareDesign("touchstone", words, rules, arguments, inputs,
                       [&](const Arguments& given) { return ReadSweep(given, sweep); });
     if (outcome.ok()) {
         outcome = ReadPorts(arguments, ports);
