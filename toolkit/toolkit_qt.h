@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "toolkit/event_queue.h"
 #include "toolkit/toolkit.h"
 
 namespace diplexer {
@@ -55,7 +56,6 @@ class ToolkitCanvas final : public QWidget {
 constexpr int kMaxControls = 64;
 QWidget* ControlWidget(int control);
 ToolkitWindow* MainWindowWidget();
-void PostEvent(std::int32_t code, int control, std::int32_t x, std::int32_t y);
 // Forget the controls once they have been deleted, and queued events.
 void ForgetControls();
 // Hands the texts written into fields since Qt last ran to their widgets.

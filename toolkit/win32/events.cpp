@@ -1,21 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <deque>
-
 #include "toolkit/win32/toolkit_win32.h"
 
 namespace diplexer {
 
 namespace {
-
-struct Event {
-    std::int32_t code;
-    int control;
-    std::int32_t x;
-    std::int32_t y;
-};
-
-std::deque<Event> queue;
-Event current{EventOther, 0, 0, 0};
 
 // Enter is no dialog key here: IsDialogMessage would make it press a focused
 // button or send IDOK. The field or button gets it as a plain key.
@@ -40,49 +28,26 @@ void Dispatch(MSG& message) {
 
 }  // namespace
 
-void PostEvent(std::int32_t code, int control, std::int32_t x, std::int32_t y) {
-    queue.push_back(Event{code, control, x, y});
-}
-
 // One message is taken per wait, and the events it gives are handed out one
 // at a time before the next is taken: input comes in the platform's order.
 std::int32_t WaitForEvent() {
     FlushControlTexts();  // before anything typed can reach a field
-    if (queue.empty()) {
+    if (PostedEvents() == 0) {
         MSG message;
         // WM_QUIT (0) ends nothing: only closing the window does.
         if (GetMessageW(&message, nullptr, 0, 0) > 0) {
             Dispatch(message);
         }
     }
-    if (queue.empty()) {
-        current = Event{EventOther, 0, 0, 0};
-    } else {
-        current = queue.front();
-        queue.pop_front();
-    }
-    return current.code;
+    return TakePostedEvent();
 }
 
 void ForgetEvents() {
-    queue.clear();
-    current = Event{EventOther, 0, 0, 0};
+    ForgetPostedEvents();
 }
 
 std::size_t QueuedEvents() {
-    return queue.size();
-}
-
-int EventControlNumber() {
-    return current.code == EventControl ? current.control : 0;
-}
-
-std::int32_t EventPointerX() {
-    return current.x;
-}
-
-std::int32_t EventPointerY() {
-    return current.y;
+    return PostedEvents();
 }
 
 }  // namespace diplexer

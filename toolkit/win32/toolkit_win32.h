@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "toolkit/event_queue.h"
 #include "toolkit/pointer_rules.h"
 #include "toolkit/toolkit.h"
 
@@ -61,7 +62,6 @@ HINSTANCE Instance();
 std::wstring Wide(std::string_view text);
 std::string Utf8(std::wstring_view text);
 
-void PostEvent(std::int32_t code, int control, std::int32_t x, std::int32_t y);
 void ForgetEvents();
 // Hands the texts written into fields since the last wait to their controls.
 void FlushControlTexts();
