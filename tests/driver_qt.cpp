@@ -133,17 +133,7 @@ Shape PointerShapeShown() {
 }
 
 std::string ShownText(int control) {
-    QWidget* widget = ControlWidget(control);
-    if (auto* field = qobject_cast<QLineEdit*>(widget)) {
-        return field->text().toStdString();
-    }
-    if (auto* label = qobject_cast<QLabel*>(widget)) {
-        return label->text().toStdString();
-    }
-    if (auto* button = qobject_cast<QPushButton*>(widget)) {
-        return button->text().toStdString();
-    }
-    return {};
+    return diplexer::ShownText(ControlWidget(control));
 }
 
 LabelFit MeasureLabel(int control) {

@@ -6,6 +6,7 @@
 
 #include <QPoint>
 
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -49,6 +50,10 @@ struct Event {
     int x;
     bool operator==(const Event&) const = default;
 };
+
+inline std::ostream& operator<<(std::ostream& out, const Event& e) {
+    return out << "{" << e.control << ", " << e.x << "}";
+}
 
 struct Burst {
     const char* name;

@@ -13,12 +13,6 @@
 using namespace diplexer;
 using namespace diplexer::bursts;
 
-namespace diplexer::bursts {
-std::ostream& operator<<(std::ostream& out, const Event& e) {
-    return out << "{" << e.control << ", " << e.x << "}";
-}
-}  // namespace diplexer::bursts
-
 namespace {
 
 class InputOrder : public WindowTest {

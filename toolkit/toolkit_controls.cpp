@@ -149,6 +149,10 @@ std::string ControlText(int control) {
     if (widget != nullptr && pendingTexts[std::size_t(control)]) {
         return *pendingTexts[std::size_t(control)];
     }
+    return ShownText(widget);
+}
+
+std::string ShownText(QWidget* widget) {
     if (auto* field = qobject_cast<QLineEdit*>(widget)) {
         return field->text().toStdString();
     }

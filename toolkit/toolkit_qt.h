@@ -58,6 +58,9 @@ QWidget* ControlWidget(int control);
 ToolkitWindow* MainWindowWidget();
 // Forget the controls once they have been deleted, and queued events.
 void ForgetControls();
+// The text a field, label or button shows now (UTF-8), before any text
+// written since Qt last ran has reached it; empty for other widgets.
+std::string ShownText(QWidget* widget);
 // Hands the texts written into fields since Qt last ran to their widgets.
 void FlushControlTexts();
 void ForgetEvents();
