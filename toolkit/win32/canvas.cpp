@@ -236,13 +236,26 @@ PixelImage BeginDrawing(int target) {
     return PixelImage{image->bits, image->width, image->height, image->width};
 }
 
+// Shown at once, straight from the image: asking the window system to
+// repaint would cost it a round of invalidation and painting requests. The
+// window's children keep their own pixels (its device context leaves them
+// out), and a later repaint shows the same image.
 void EndDrawing(int target) {
-    HWND hwnd = target == kWindowSurface
-                    ? MainWindowHandle()
-                    : (Control(target) != nullptr ? Control(target)->hwnd : nullptr);
-    if (hwnd != nullptr) {
-        // Shown at once; the window's children keep their own pixels.
-        RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    HWND hwnd = nullptr;
+    const Surface* image = nullptr;
+    if (target == kWindowSurface) {
+        hwnd = MainWindowHandle();
+        image = &WindowSurface();
+    } else if (const ControlRecord* control = Control(target)) {
+        hwnd = control->hwnd;
+        image = &control->image;
+    }
+    if (hwnd == nullptr || !IsWindowVisible(hwnd)) {
+        return;
+    }
+    if (HDC dc = GetDC(hwnd)) {
+        ShowSurface(dc, *image, 0, 0);
+        ReleaseDC(hwnd, dc);
     }
 }
 

@@ -73,15 +73,22 @@ void SetCanvasImage(ControlRecord& record, int x, int y, int width, int height) 
     record.cursor = LoadCursorW(nullptr, IDC_ARROW);
 }
 
-std::wstring ShownText(HWND hwnd) {
+// What a control shows: a read-only field may show a text its control has
+// not been given yet.
+std::wstring ShownText(const ControlRecord& control) {
+    return control.kind == ControlKind::ReadOnlyField ? ReadOnlyFieldText(control)
+                                                      : WindowText(control.hwnd);
+}
+
+}  // namespace
+
+std::wstring WindowText(HWND hwnd) {
     const int length = GetWindowTextLengthW(hwnd);
     std::wstring text(std::size_t(length) + 1, L'\0');
     const int got = GetWindowTextW(hwnd, text.data(), length + 1);
     text.resize(std::size_t(got > 0 ? got : 0));
     return text;
 }
-
-}  // namespace
 
 ControlRecord* Control(int number) {
     if (number < 1 || number >= kMaxControls || controls[std::size_t(number)].hwnd == nullptr) {
@@ -110,10 +117,13 @@ void ForgetControls() {
 // A field whose text stays the same is not touched: it need not repaint.
 void FlushControlTexts() {
     for (std::size_t n = 0; n < pendingTexts.size(); ++n) {
-        if (pendingTexts[n] && controls[n].hwnd != nullptr) {
-            const std::wstring text = Wide(*pendingTexts[n]);
-            if (ShownText(controls[n].hwnd) != text) {
-                SetWindowTextW(controls[n].hwnd, text.c_str());
+        ControlRecord& control = controls[n];
+        if (pendingTexts[n] && control.hwnd != nullptr) {
+            std::wstring text = Wide(*pendingTexts[n]);
+            if (control.kind == ControlKind::ReadOnlyField) {
+                ShowReadOnlyFieldText(control, std::move(text));
+            } else if (WindowText(control.hwnd) != text) {
+                SetWindowTextW(control.hwnd, text.c_str());
             }
         }
         pendingTexts[n].reset();
@@ -147,6 +157,9 @@ void CreateControl(int number, ControlKind kind, int x, int y, int width, int he
         // A field holds whatever is typed or pasted into it, however long.
         SendMessageW(record.hwnd, EM_SETLIMITTEXT, 0, 0);
     }
+    if (kind == ControlKind::ReadOnlyField) {
+        TakeReadOnlyField(number);
+    }
     KeepCanvasesBehind();
 }
 
@@ -165,7 +178,7 @@ std::string ControlText(int control) {
     if (pendingTexts[std::size_t(control)]) {
         return *pendingTexts[std::size_t(control)];
     }
-    return Utf8(ShownText(record->hwnd));
+    return Utf8(ShownText(*record));
 }
 
 void SetControlText(int control, std::string_view text) {

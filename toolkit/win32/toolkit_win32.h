@@ -49,6 +49,14 @@ struct ControlRecord {
     // has not moved (after a window changes under it), which is no activity.
     LPARAM lastMove = -1;
     WPARAM lastMoveKeys = 0;
+    // Read-only fields: the edit control's own procedure and formatting
+    // rectangle, whether the field has the keyboard focus, and the text it
+    // shows while the edit control still holds an older one.
+    WNDPROC editProcedure = nullptr;
+    RECT formatRect{0, 0, 0, 0};
+    bool focused = false;
+    bool controlBehind = false;
+    std::wstring shownText;
 };
 
 HWND MainWindowHandle();
@@ -61,6 +69,14 @@ HINSTANCE Instance();
 // Texts: UTF-8 in the program, UTF-16 at the Windows API.
 std::wstring Wide(std::string_view text);
 std::string Utf8(std::wstring_view text);
+// A window's own text, as GetWindowText gives it.
+std::wstring WindowText(HWND hwnd);
+
+// Read-only fields: made so at creation; the text a field shows; a new text,
+// shown at once.
+void TakeReadOnlyField(int number);
+std::wstring ReadOnlyFieldText(const ControlRecord& field);
+void ShowReadOnlyFieldText(ControlRecord& field, std::wstring text);
 
 void ForgetEvents();
 // Hands the texts written into fields since the last wait to their controls.
