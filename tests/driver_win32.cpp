@@ -16,6 +16,10 @@ namespace diplexer::driver {
 
 namespace {
 
+// The timer messages the system itself sets (a caret's blinking, the tracking
+// of the pointer), which Windows' headers do not name.
+constexpr UINT kSystemTimer = 0x0118;
+
 HWND ControlWindow(int control) {
     return GetDlgItem(MainWindowHandle(), kControlIdBase + control);
 }
@@ -69,11 +73,15 @@ bool Settle() {
     bool ended = false;
     // Input reaches the queue from the window system in its own time: the
     // queue counts as empty once it has stayed empty over a few rounds.
+    // Timers are no input: Wine's tracking of the pointer over a control can
+    // tick every 10 ms for as long as the pointer rests there.
     for (int idle = 0; idle < 5;) {
         MSG message;
         if (QueuedEvents() > 0 || PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE)) {
+            const bool timer = QueuedEvents() == 0 &&
+                               (message.message == WM_TIMER || message.message == kSystemTimer);
             ended = HandleNextEvent() == 0 || ended;
-            idle = 0;
+            idle = timer ? idle + 1 : 0;
         } else {
             ++idle;
             Sleep(5);
