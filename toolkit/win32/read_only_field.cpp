@@ -9,6 +9,8 @@
 // the pointer pressing on it, any question about its text or selection.
 #include "toolkit/win32/toolkit_win32.h"
 
+#include <usp10.h>
+
 namespace diplexer {
 
 namespace {
@@ -41,8 +43,9 @@ bool NeedsNoText(UINT message) {
 
 // The edit control's own painting of a single-line text it does not select:
 // the background in the brush the parent gives for read-only text, the text
-// in the control's font at the top left of its formatting rectangle, clipped
-// to it, scrolled to its start (where a new text always leaves it).
+// laid out by Uniscribe in the control's font (with the same font linking and
+// fallback), at the top left of its formatting rectangle and clipped to it,
+// scrolled to its start, where a new text always leaves it.
 void DrawShownText(const ControlRecord& field, HDC dc) {
     HWND parent = GetParent(field.hwnd);
     const WPARAM context = reinterpret_cast<WPARAM>(dc);
@@ -57,10 +60,22 @@ void DrawShownText(const ControlRecord& field, HDC dc) {
     RECT clip;
     GetClipBox(dc, &clip);
     FillRect(dc, &clip, brush);
-    const RECT& format = field.formatRect;
+    RECT format = field.formatRect;
     IntersectClipRect(dc, format.left, format.top, format.right, format.bottom);
+    const int length = int(field.shownText.size());
+    if (length == 0) {
+        return;
+    }
     HGDIOBJ old = SelectObject(dc, ControlFont());
-    TextOutW(dc, format.left, format.top, field.shownText.c_str(), int(field.shownText.size()));
+    SCRIPT_STRING_ANALYSIS analysis = nullptr;
+    if (SUCCEEDED(ScriptStringAnalyse(dc, field.shownText.c_str(), length, length * 3 / 2 + 16, -1,
+                                      SSA_LINK | SSA_FALLBACK | SSA_GLYPHS, -1, nullptr, nullptr,
+                                      nullptr, nullptr, nullptr, &analysis))) {
+        ScriptStringOut(analysis, format.left, format.top, 0, &format, 0, 0, FALSE);
+        ScriptStringFree(&analysis);
+    } else {
+        TextOutW(dc, format.left, format.top, field.shownText.c_str(), length);
+    }
     SelectObject(dc, old);
 }
 
