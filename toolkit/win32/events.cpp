@@ -30,9 +30,11 @@ void Dispatch(MSG& message) {
 
 // One message is taken per wait, and the events it gives are handed out one
 // at a time before the next is taken: input comes in the platform's order.
+// The fields get their texts, and show them, when the events are handled and
+// a message is to be taken: before anything typed can reach a field.
 std::int32_t WaitForEvent() {
-    FlushControlTexts();  // before anything typed can reach a field
     if (PostedEvents() == 0) {
+        FlushControlTexts();
         MSG message;
         // WM_QUIT (0) ends nothing: only closing the window does.
         if (GetMessageW(&message, nullptr, 0, 0) > 0) {
