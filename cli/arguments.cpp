@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/arguments.h"
 
+#include "cli/shown_argument.h"
+
 namespace diplexer::cli {
 
 namespace {
@@ -31,10 +33,15 @@ const std::string* Arguments::Value(std::string_view option) const {
 Outcome SplitArguments(std::string_view command, const std::vector<std::string>& words,
                        const std::vector<OptionRule>& rules, Arguments& arguments) {
     const std::string see = "; see diplexer-cli " + std::string(command) + " --help";
+    bool optionsEnded = false;
     for (std::size_t i = 0; i < words.size(); ++i) {
         const std::string& word = words[i];
-        const bool isOption =
-            word.substr(0, 2) == "--" || (word.size() == 2 && word[0] == '-' && IsLetter(word[1]));
+        if (word == "--" && !optionsEnded) {
+            optionsEnded = true;
+            continue;
+        }
+        const bool isOption = !optionsEnded && word.size() >= 2 && word[0] == '-' &&
+                              (word[1] == '-' || IsLetter(word[1]));
         if (!isOption) {
             arguments.positional.push_back(word);
             continue;
@@ -47,11 +54,22 @@ Outcome SplitArguments(std::string_view command, const std::vector<std::string>&
             value = std::string(key.substr(equals + 1));
             key = key.substr(0, equals);
             inlineValue = true;
+        } else if (key[1] != '-' && key.size() > 2) {
+            // "-oFILE": a short option with its value joined to it; any other
+            // word of a '-' and letters ("-inf") is an argument.
+            const OptionRule* joined = Find(rules, key.substr(0, 2));
+            if (joined == nullptr || !joined->takesValue) {
+                arguments.positional.push_back(word);
+                continue;
+            }
+            value = std::string(key.substr(2));
+            key = key.substr(0, 2);
+            inlineValue = true;
         }
         const OptionRule* rule = Find(rules, key);
         if (rule == nullptr) {
             return Refuse(kExitUsage,
-                          std::string(command) + " has no option " + std::string(key) + see);
+                          std::string(command) + " has no option " + ShownArgument(key) + see);
         }
         const std::string name(rule->name);
         if (arguments.Has(name)) {

@@ -27,10 +27,11 @@ struct Arguments {
 };
 
 // Splits `words` into positional arguments and the options of `rules`:
-// "--name value", "--name=value", "-x value" and flags "--name". A word that
-// starts with "--", or is '-' and one letter, is an option; "-10" is
-// positional. An unknown or repeated option, or one without its value, is a
-// usage error naming `command`.
+// "--name value", "--name=value", "-x value", "-xvalue" and flags "--name".
+// A word that starts with "--", or is '-' and one letter, or a short option
+// that takes a value with its value joined, is an option; "-10" and "-inf"
+// are positional, and so is every word after "--". An unknown or repeated option, or one without
+// its value, is a usage error naming `command`.
 Outcome SplitArguments(std::string_view command, const std::vector<std::string>& words,
                        const std::vector<OptionRule>& rules, Arguments& arguments);
 

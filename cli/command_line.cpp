@@ -5,6 +5,7 @@
 
 #include "cli/commands.h"
 #include "cli/help_text.h"
+#include "cli/shown_argument.h"
 #include "cli/version.h"
 
 namespace diplexer::cli {
@@ -58,6 +59,12 @@ int RunCommandLine(const std::vector<std::string>& words, std::ostream& out, std
         return kExitUsage;
     }
     const std::string& first = words.front();
+    if ((first == "--help" || first == "-h" || first == "--version") && words.size() > 1) {
+        return Finish(
+            Refuse(kExitUsage, first + " takes nothing after it (" + ShownArgument(words[1]) +
+                                   " given); see diplexer-cli --help"),
+            out, err);
+    }
     if (first == "--help" || first == "-h") {
         out << kProgramHelp;
         return Finish({}, out, err);
@@ -68,7 +75,7 @@ int RunCommandLine(const std::vector<std::string>& words, std::ostream& out, std
     }
     const Runner run = FindCommand(first);
     if (run == nullptr) {
-        return Finish(Refuse(kExitUsage, "no command " + first +
+        return Finish(Refuse(kExitUsage, "no command " + ShownArgument(first) +
                                              " (design, response, touchstone, spice, parts); "
                                              "see diplexer-cli --help"),
                       out, err);

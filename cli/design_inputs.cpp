@@ -7,6 +7,7 @@
 #include "app/control_numbers.h"
 #include "cli/field_store.h"
 #include "cli/number_argument.h"
+#include "cli/shown_argument.h"
 #include "model/components.h"
 #include "model/diplexer_state.h"
 #include "model/fields.h"
@@ -72,8 +73,8 @@ Outcome CalculateDesign(const DesignInputs& inputs) {
 }
 
 std::string DescribeInputs(const DesignInputs& inputs) {
-    return "F=" + inputs.texts[0] + " MHz R=" + inputs.texts[1] + " ohm Qk=" + inputs.texts[2] +
-           " Qd=" + inputs.texts[3];
+    return "F=" + ShownArgument(inputs.texts[0]) + " MHz R=" + ShownArgument(inputs.texts[1]) +
+           " ohm Qk=" + ShownArgument(inputs.texts[2]) + " Qd=" + ShownArgument(inputs.texts[3]);
 }
 
 }  // namespace diplexer::cli

@@ -30,7 +30,7 @@ Outcome ReadDesignInputs(std::string_view command, const std::vector<std::string
 // component value or K, D or the SWR at F is not finite.
 Outcome CalculateDesign(const DesignInputs& inputs);
 
-// "F=10 MHz R=50 ohm Qk=60 Qd=4", the inputs as given.
+// "F=10 MHz R=50 ohm Qk=60 Qd=4", the inputs as given (a long one cut).
 std::string DescribeInputs(const DesignInputs& inputs);
 
 }  // namespace diplexer::cli

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // diplexer-cli response F R Qk Qd [sweep] [--json]: K, the SWR, Zin and the
 // return loss at each frequency, through the window's own model, as CSV.
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "app/control_numbers.h"
@@ -20,6 +22,12 @@ namespace {
 // Text is handed to the stream in pieces of about this size.
 constexpr std::size_t kChunk = 1 << 18;
 
+Outcome NotFinite(float MHz) {
+    std::string message = "the window's model gives no finite K, SWR or input impedance at ";
+    AppendShortest(message, MHz);
+    return Refuse(kExitDataError, message + " MHz");
+}
+
 void AppendCsv(std::string& text, const ResponsePoint& row) {
     AppendShortest(text, row.F);
     text += ',';
@@ -31,7 +39,11 @@ void AppendCsv(std::string& text, const ResponsePoint& row) {
     text += ',';
     AppendShortest(text, row.Zin.im);
     text += ',';
-    text += FormatFixed(row.returnLoss, 4);
+    // Empty where the model's match is perfect (SWR exactly 1): a return loss
+    // beyond what its single precision can tell, not a figure.
+    if (std::isfinite(row.returnLoss)) {
+        text += FormatFixed(row.returnLoss, 4);
+    }
     text += '\n';
 }
 
@@ -56,6 +68,32 @@ void AppendJson(std::string& text, const ResponsePoint& row, bool first) {
     text += '}';
 }
 
+// Whether the model's K, SWR and Zin at a row are numbers (the return loss
+// may be infinite: a perfect match).
+bool Finite(const ResponsePoint& row) {
+    return std::isfinite(row.K) && std::isfinite(row.swr) && std::isfinite(row.Zin.re) &&
+           std::isfinite(row.Zin.im) && !std::isnan(row.returnLoss);
+}
+
+// The window's model takes its frequency in single precision: a frequency
+// outside single precision's normal range, or one where the model gives no
+// finite K, SWR or impedance, is refused.
+Outcome CheckFrequency(double MHz) {
+    const float single = Single(MHz);
+    if (!std::isnormal(single)) {
+        std::string message =
+            Shortest(MHz) + " MHz lies outside the range of the window's model, single precision: ";
+        AppendShortest(message, std::numeric_limits<float>::min());
+        message += " to ";
+        AppendShortest(message, std::numeric_limits<float>::max());
+        return Refuse(kExitDataError, message + " MHz");
+    }
+    if (!Finite(EvaluateModel(single))) {
+        return NotFinite(single);
+    }
+    return {};
+}
+
 }  // namespace
 
 Outcome RunResponse(const Words& words, std::ostream& out) {
@@ -70,6 +108,12 @@ Outcome RunResponse(const Words& words, std::ostream& out) {
     if (!outcome.ok()) {
         return outcome;
     }
+    // The ends of the sweep first, so that nothing is written for a refused one.
+    for (const std::uint64_t i : {std::uint64_t(0), sweep.count - 1}) {
+        if (const Outcome end = CheckFrequency(sweep.At(i)); !end.ok()) {
+            return end;
+        }
+    }
     const bool json = arguments.Has("json");
     std::string text;
     text.reserve(kChunk + 1024);
@@ -82,6 +126,11 @@ Outcome RunResponse(const Words& words, std::ostream& out) {
     }
     for (std::uint64_t i = 0; i < sweep.count; ++i) {
         const ResponsePoint row = EvaluateModel(Single(sweep.At(i)));
+        if (!Finite(row)) {
+            // Between two good ends: the rows before it stand, the status says the rest is missing.
+            out.write(text.data(), std::streamsize(text.size()));
+            return NotFinite(row.F);
+        }
         if (json) {
             AppendJson(text, row, i == 0);
         } else {

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "cli/number_argument.h"
+#include "cli/shortest_number.h"
+#include "cli/shown_argument.h"
 #include "display/plot_scale.h"
 
 namespace diplexer::cli {
@@ -17,11 +19,19 @@ namespace {
 // The plot's frequencies are x / 20 MHz for x = 1, 6, ..., 656.
 constexpr double kPlotStep = double(kSampleStep) / kPixelsPerMHz;
 
+Outcome TooMany() {
+    return Refuse(kExitDataError,
+                  "the sweep has more than " + std::to_string(kMaxFrequencies) + " frequencies");
+}
+
 }  // namespace
 
 double Sweep::At(std::uint64_t i) const {
     if (plotColumns) {
         return ColumnFrequency(kFirstSampleX + std::int32_t(i) * kSampleStep);
+    }
+    if (grid) {
+        return grid->At(i);
     }
     if (byPoints) {
         if (count < 2) {
@@ -52,8 +62,22 @@ Outcome ReadSweep(const Arguments& arguments, Sweep& sweep) {
         return outcome;
     }
     if (sweep.from > sweep.to) {
+        if (!arguments.Has("from")) {
+            return Refuse(kExitDataError, Quoted("--to", *arguments.Value("to")) +
+                                              ": must not lie below the first frequency, " +
+                                              Shortest(sweep.from) + " MHz unless --from is given");
+        }
+        if (!arguments.Has("to")) {
+            return Refuse(kExitDataError, Quoted("--from", *arguments.Value("from")) +
+                                              ": must not lie above the last frequency, " +
+                                              Shortest(sweep.to) + " MHz unless --to is given");
+        }
         return Refuse(kExitDataError, "--from must not lie above --to");
     }
+    // The numbers as written, for the exact grid; the defaults are exact decimals too.
+    const auto exactFrom =
+        ReadExactDecimal(arguments.Has("from") ? *arguments.Value("from") : "0.05");
+    const auto exactTo = ReadExactDecimal(arguments.Has("to") ? *arguments.Value("to") : "32.8");
     const std::string* step = arguments.Value("step");
     const std::string* points = arguments.Value("points");
     if (step && points) {
@@ -65,6 +89,9 @@ Outcome ReadSweep(const Arguments& arguments, Sweep& sweep) {
             ReadWhole("--points", *points, sweep.from == sweep.to ? 1 : 2, kMaxFrequencies, count);
         sweep.byPoints = true;
         sweep.count = count;
+        if (outcome.ok() && count >= 2 && exactFrom && exactTo) {
+            sweep.grid = GridByPoints(*exactFrom, *exactTo, count);
+        }
         return outcome;
     }
     if (step) {
@@ -73,14 +100,25 @@ Outcome ReadSweep(const Arguments& arguments, Sweep& sweep) {
             return outcome;
         }
     }
+    sweep.plotColumns = !arguments.Has("from") && !arguments.Has("to") && !step;
+    const auto exactStep = ReadExactDecimal(step ? *step : "0.25");
+    std::uint64_t exactCount = 0;
+    if (!sweep.plotColumns && exactFrom && exactTo && exactStep) {
+        sweep.grid = GridBySteps(*exactFrom, *exactTo, *exactStep, exactCount);
+    }
+    if (sweep.grid) {
+        if (exactCount > kMaxFrequencies) {
+            return TooMany();
+        }
+        sweep.count = exactCount;
+        return {};
+    }
     // Frequencies up to `to`, allowing for the rounding of from + i * step.
     const double steps = std::floor((sweep.to - sweep.from) / sweep.step + 1e-9);
     if (!(steps < double(kMaxFrequencies))) {
-        return Refuse(kExitDataError, "the sweep has more than " + std::to_string(kMaxFrequencies) +
-                                          " frequencies");
+        return TooMany();
     }
     sweep.count = std::uint64_t(steps) + 1;
-    sweep.plotColumns = !arguments.Has("from") && !arguments.Has("to") && !step;
     return {};
 }
 

@@ -5,9 +5,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "cli/arguments.h"
+#include "cli/decimal_grid.h"
 
 namespace diplexer::cli {
 
@@ -24,9 +26,13 @@ struct Sweep {
     bool plotColumns = false;  // the plot's frequencies, x / 20 MHz at its sample columns
     bool byPoints = false;     // evenly spread from `from` to `to` inclusive
     double step = 0;           // otherwise from + i * step
+    // The same frequencies in exact decimal arithmetic, when the numbers
+    // given fit its whole numbers (they nearly always do).
+    std::optional<DecimalGrid> grid;
 
-    // The i-th frequency in MHz, increasing with i; the last of a sweep by
-    // points is `to` itself.
+    // The i-th frequency in MHz, nondecreasing with i: the double nearest to
+    // the exact decimal frequency of the grid; the last of a sweep by points
+    // is `to` itself.
     double At(std::uint64_t i) const;
 };
 

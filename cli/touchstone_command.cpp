@@ -80,6 +80,9 @@ Outcome RunTouchstone(const Words& words, std::ostream& out) {
     if (outcome.ok() && path == nullptr) {
         outcome = Refuse(kExitUsage, "touchstone needs -o FILE (- for the standard output)");
     }
+    if (outcome.ok() && path->empty()) {
+        outcome = Refuse(kExitUsage, "-o needs a file name (- for the standard output)");
+    }
     if (outcome.ok()) {
         outcome = CheckExtension(*path, ports);
     }

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Writing a file whole or not at all on Windows: a new file beside the target,
+// renamed over it.
 #include "cli/whole_file.h"
 
 #include <chrono>

@@ -27,7 +27,7 @@ expect() {
 expect 65 "diplexer-cli: F \"3,5\": use '.' as the decimal separator" design 3,5 50 60 4
 expect 65 "diplexer-cli: Qk \"60k\": a number alone, without a unit or letters" design 10 50 60k 4
 expect 64 "diplexer-cli: no command plot (design, response, touchstone, spice, parts); see diplexer-cli --help" plot
-expect 74 "diplexer-cli: cannot write $work/no/net.s3p: no new file can be made in its folder" \
+expect 74 "diplexer-cli: cannot write $work/no/net.s3p: no such folder" \
     touchstone 10 50 60 4 -o "$work/no/net.s3p"
 "${cli[@]}" >/dev/null 2>&1
 [ $? -eq 64 ] || fail "no arguments: not a usage error"

@@ -278,6 +278,40 @@ TEST(StrictInput, EachBadArgumentIsRefusedWithItsRuleAndStatus) {
         {{"parts", "10", "50", "60", "4", "--tolerance", "5", "--seed", "-1"},
          65,
          "--seed \"-1\": must be a whole number"},
+        // The command line's conventions.
+        {{"design", "10", "50", "60", "4", "--", "--json"},
+         64,
+         "four numbers, F R Qk Qd (5 given)"},
+        {{"touchstone", "10", "50", "60", "4", "-o", ""}, 64, "-o needs a file name"},
+        {{"touchstone", "10", "50", "60", "4", "--output="}, 64, "-o needs a file name"},
+        {{"design", "1e-400", "50", "60", "4"}, 65, "F \"1e-400\": too small to represent"},
+        {{"response", "10", "50", "60", "4", "--step", "0.0e-999"},
+         65,
+         "--step \"0.0e-999\": must be above 0"},
+        {{"response", "10", "50", "60", "4", "--to", "0.01"},
+         65,
+         "--to \"0.01\": must not lie below the first frequency, 0.05 MHz unless --from is given"},
+        {{"response", "10", "50", "60", "4", "--from", "40"},
+         65,
+         "--from \"40\": must not lie above the last frequency, 32.8 MHz unless --to is given"},
+        {{"design", "10", "50", "60", "4.5"}, 65, "Qd \"4.5\": must be a whole number from 1"},
+        {{"design", "10", "50", "60", "4.0000000000000000000001"}, 65, "must be a whole number"},
+        {{"design", "10", "50", "60", "1e10"}, 65, "Qd \"1e10\": must be a whole number from 1"},
+        {{"design", "10", "50", "60", "+-4"}, 65, "Qd \"+-4\": must be a whole number"},
+        {{"--version", "extra"}, 64, "--version takes nothing after it (extra given)"},
+        {{"--help", "design"}, 64, "--help takes nothing after it"},
+        {{"design", "10", "50", "60", "4", "-x"}, 64, "design has no option -x"},
+        // The response's frequencies lie where the window's model gives numbers.
+        {{"response", "10", "50", "60", "4", "--from", "1e-50", "--to", "1e-49", "--points", "2"},
+         65,
+         "1e-50 MHz lies outside the range of the window's model, single precision: "
+         "1.1754944e-38 to 3.4028235e+38 MHz"},
+        {{"response", "10", "50", "60", "4", "--from", "1e30", "--to", "1e39", "--points", "2"},
+         65,
+         "1e+39 MHz lies outside the range of the window's model"},
+        {{"response", "10", "50", "60", "4", "--from", "1e30", "--to", "1e31", "--points", "2"},
+         65,
+         "the window's model gives no finite K, SWR or input impedance at 1e+31 MHz"},
     };
     for (const Refusal& c : kCases) {
         std::string line;
@@ -299,9 +333,90 @@ TEST(StrictInput, AcceptedNumberFormsReadAsTheWindowReadsThem) {
              std::vector<std::string>{"design", "+10", "50.", "60", "4"},
              std::vector<std::string>{"design", "1e1", "50.000", "6E+1", "4"},
              std::vector<std::string>{"design", "10.0", ".5e2", "600e-1", "04"},
+             // Qd written as a decimal that is whole, and '+' on it as on the others.
+             std::vector<std::string>{"design", "10", "50", "60", "4.0"},
+             std::vector<std::string>{"design", "10", "50", "60", "+4"},
+             std::vector<std::string>{"design", "10", "50", "60", "40e-1"},
+             std::vector<std::string>{"design", "10", "50", "60", "0.04e2"},
+             // "--" ends the options.
+             std::vector<std::string>{"design", "--", "10", "50", "60", "4"},
          }) {
         EXPECT_EQ(RunCli(words).out, plain.out);
     }
+    const CliRun points =
+        RunCli({"response", "10", "50", "60", "4", "--from", "1", "--to", "2", "--points", "3"});
+    EXPECT_EQ(
+        RunCli({"response", "10", "50", "60", "4", "--from", "1", "--to", "2", "--points", "+3"})
+            .out,
+        points.out);
+    EXPECT_EQ(Lines(points.out).size(), 4u);
+    // "-o-" and "-oFILE" are "-o -" and "-o FILE".
+    const CliRun spaced = RunCli({"touchstone", "10", "50", "60", "4", "-o", "-"});
+    ASSERT_EQ(spaced.status, 0);
+    EXPECT_EQ(RunCli({"touchstone", "10", "50", "60", "4", "-o-"}).out, spaced.out);
+}
+
+TEST(StrictInput, AVeryLongArgumentIsCutInTheMessage) {
+    const std::string longest(100000, '1');
+    for (const std::vector<std::string>& words : {
+             std::vector<std::string>{"design", longest, "50", "60", "4"},
+             std::vector<std::string>{"design", "10", "50", "60", longest},
+             std::vector<std::string>{"design", "10", "50", "60", "4", "--" + longest},
+             std::vector<std::string>{longest},
+         }) {
+        const CliRun run = RunCli(words);
+        EXPECT_NE(run.status, 0);
+        EXPECT_LT(run.err.size(), 300u) << run.err.substr(0, 300);
+        EXPECT_NE(run.err.find(" bytes in all)"), std::string::npos) << run.err.substr(0, 300);
+    }
+    // A cut never splits a character of two bytes.
+    std::string letters;
+    for (int i = 0; i < 100; ++i) {
+        letters += "\u0444";  // ф
+    }
+    const CliRun cyrillicRun = RunCli({"design", letters, "50", "60", "4"});
+    EXPECT_NE(cyrillicRun.err.find(letters.substr(0, 64) + "... (200 bytes in all)"),
+              std::string::npos)
+        << cyrillicRun.err;
+}
+
+// Frequencies of a decimal grid read back as the decimal numbers they are.
+TEST(ResponseCommand, GridFrequenciesAreTheirDecimalValues) {
+    struct Grid {
+        std::vector<std::string> options;
+        std::vector<std::string> frequencies;
+    };
+    const Grid kGrids[] = {
+        {{"--from", "1.5e-7", "--to", "2e-7", "--points", "3"}, {"1.5e-07", "1.75e-07", "2e-07"}},
+        {{"--from", "1", "--to", "2", "--step", "0.1"},
+         {"1", "1.1", "1.2", "1.3", "1.4", "1.5", "1.6", "1.7", "1.8", "1.9", "2"}},
+        {{"--from", "0.1", "--to", "0.3", "--points", "3"}, {"0.1", "0.2", "0.3"}},
+        {{"--from", "1.2", "--to", "1.5", "--step", "0.1"}, {"1.2", "1.3", "1.4", "1.5"}},
+        {{"--from", "3", "--to", "4", "--points", "4"}, {"3", "3.3333333", "3.6666667", "4"}},
+    };
+    for (const Grid& grid : kGrids) {
+        std::vector<std::string> words = {"response", "10", "50", "60", "4"};
+        words.insert(words.end(), grid.options.begin(), grid.options.end());
+        const CliRun run = RunCli(words);
+        ASSERT_EQ(run.status, 0) << run.err;
+        std::vector<std::string> frequencies;
+        for (const std::string& line : Lines(run.out)) {
+            frequencies.push_back(Split(line, ',')[0]);
+        }
+        frequencies.erase(frequencies.begin());  // the header
+        EXPECT_EQ(frequencies, grid.frequencies);
+    }
+    // Touchstone's frequencies are doubles: the same decimal texts.
+    const CliRun touchstone = RunCli({"touchstone", "10", "50", "60", "4", "--from", "1.5e-7",
+                                      "--to", "2e-7", "--points", "3", "-o", "-"});
+    ASSERT_EQ(touchstone.status, 0) << touchstone.err;
+    std::vector<std::string> frequencies;
+    for (const std::string& line : Lines(touchstone.out)) {
+        if (!line.empty() && line[0] != '!' && line[0] != '#' && line[0] != ' ') {
+            frequencies.push_back(Split(line, ' ')[0]);
+        }
+    }
+    EXPECT_EQ(frequencies, (std::vector<std::string>{"1.5e-07", "1.75e-07", "2e-07"}));
 }
 
 TEST(Help, ProgramAndEachCommandHaveHelpAndTheVersion) {

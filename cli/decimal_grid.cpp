@@ -1,0 +1,255 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/decimal_grid.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace diplexer::cli {
+
+namespace {
+
+using U128 = unsigned __int128;
+using S128 = __int128;
+
+constexpr U128 kMost = ~U128(0) >> 1;  // 2^127 - 1: room for a sum
+
+// a * b when it stays at most kMost.
+std::optional<U128> Times(U128 a, U128 b) {
+    if (a != 0 && b > kMost / a) {
+        return std::nullopt;
+    }
+    return a * b;
+}
+
+std::optional<U128> PowerOfTen(std::int64_t n) {
+    U128 power = 1;
+    for (std::int64_t i = 0; i < n; ++i) {
+        const auto next = Times(power, 10);
+        if (!next) {
+            return std::nullopt;
+        }
+        power = *next;
+    }
+    return power;
+}
+
+// `value` scaled to `exponent` (at most its own): value.mantissa * 10^(its exponent - exponent).
+std::optional<U128> Scaled(const ExactDecimal& value, std::int64_t exponent) {
+    const std::int64_t shift = value.exponent - exponent;
+    if (shift > 39) {
+        return value.mantissa == 0 ? std::optional<U128>(0) : std::nullopt;
+    }
+    const auto power = PowerOfTen(shift);
+    return power ? Times(value.mantissa, *power) : std::nullopt;
+}
+
+std::string Digits(U128 value) {
+    char buffer[40];
+    char* end = buffer + sizeof buffer;
+    char* start = end;
+    do {
+        *--start = char('0' + int(value % 10));
+        value /= 10;
+    } while (value != 0);
+    return std::string(start, end);
+}
+
+double Parse(const std::string& digits, std::int64_t exponent) {
+    const std::string text = digits + "e" + std::to_string(exponent);
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+// The digit string one unit in its last place above `digits`.
+std::string OneUnitAbove(std::string digits) {
+    for (std::size_t i = digits.size(); i-- > 0;) {
+        if (digits[i] != '9') {
+            ++digits[i];
+            return digits;
+        }
+        digits[i] = '0';
+    }
+    return "1" + digits;
+}
+
+// Exactly, by decimal digits: the quotient's digits while they differ from
+// zero, to as many as settle the rounding. A halfway point between two
+// doubles has at most 767 significant digits, so 800 digits and a last digit
+// standing for the rest round as the exact value does.
+double NearestByDigits(U128 numerator, std::uint64_t divisor, std::int64_t exponent) {
+    std::string digits = Digits(numerator / divisor);
+    U128 rest = numerator % divisor;
+    std::int64_t scale = exponent;
+    const auto leading = digits.find_first_not_of('0');
+    std::size_t significant = leading == std::string::npos ? 0 : digits.size() - leading;
+    for (std::size_t wanted : {std::size_t(40), std::size_t(800)}) {
+        while (rest != 0 && significant < wanted) {
+            rest *= 10;
+            digits += char('0' + int(rest / divisor));
+            rest %= divisor;
+            --scale;
+            significant += significant > 0 || digits.back() != '0';
+        }
+        if (rest == 0) {
+            return Parse(digits, scale);
+        }
+        const double below = Parse(digits, scale);
+        if (wanted == 800 || below == Parse(OneUnitAbove(digits), scale)) {
+            return wanted == 800 ? Parse(digits + "1", scale - 1) : below;
+        }
+    }
+    return Parse(digits, scale);
+}
+
+// a * b exactly as hi + lo, by Dekker's splitting (no fused multiply-add).
+void ExactProduct(double a, double b, double& hi, double& lo) {
+    constexpr double kSplit = 134217729.0;  // 2^27 + 1
+    hi = a * b;
+    const double ta = kSplit * a, tb = kSplit * b;
+    const double ah = ta - (ta - a), al = a - ah;
+    const double bh = tb - (tb - b), bl = b - bh;
+    lo = ((ah * bh - hi) + ah * bl + al * bh) + al * bl;
+}
+
+void ExactSum(double a, double b, double& hi, double& lo) {
+    hi = a + b;
+    const double bv = hi - a;
+    lo = (a - (hi - bv)) + (b - bv);
+}
+
+// hi + lo divided by d to about 2^-104, as hi + lo again.
+void DividePair(double& hi, double& lo, double d) {
+    const double q1 = hi / d;
+    double ph = 0, pl = 0;
+    ExactProduct(q1, d, ph, pl);
+    const double q2 = (((hi - ph) - pl) + lo) / d;
+    ExactSum(q1, q2, hi, lo);
+}
+
+void MultiplyPair(double& hi, double& lo, double m) {
+    double ph = 0, pl = 0;
+    ExactProduct(hi, m, ph, pl);
+    ExactSum(ph, pl + lo * m, hi, lo);
+}
+
+constexpr double kTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                            1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+}  // namespace
+
+std::optional<ExactDecimal> ReadExactDecimal(std::string_view text) {
+    ExactDecimal value;
+    std::size_t i = text.size() > 0 && text[0] == '+' ? 1 : 0;
+    int digits = 0;
+    bool point = false;
+    for (; i < text.size() && text[i] != 'e' && text[i] != 'E'; ++i) {
+        if (text[i] == '.') {
+            point = true;
+            continue;
+        }
+        if (text[i] < '0' || text[i] > '9') {
+            return std::nullopt;
+        }
+        if (value.mantissa == 0 && text[i] == '0') {
+            value.exponent -= point;  // leading zeros count only after the point
+            continue;
+        }
+        if (++digits > 38) {
+            return std::nullopt;
+        }
+        value.mantissa = value.mantissa * 10 + unsigned(text[i] - '0');
+        value.exponent -= point;
+    }
+    if (i < text.size()) {
+        const std::string_view exponent = text.substr(i + 1);
+        const bool plus = !exponent.empty() && exponent[0] == '+';
+        std::int64_t shift = 0;
+        const auto [end, error] =
+            std::from_chars(exponent.data() + plus, exponent.data() + exponent.size(), shift);
+        if (error != std::errc() || end != exponent.data() + exponent.size() || shift > 100'000 ||
+            shift < -100'000) {
+            return std::nullopt;
+        }
+        value.exponent += shift;
+    }
+    return value;
+}
+
+double DecimalGrid::At(std::uint64_t i) const {
+    return NearestDouble(first + difference * i, divisor, exponent);
+}
+
+std::optional<DecimalGrid> GridByPoints(const ExactDecimal& from, const ExactDecimal& to,
+                                        std::uint64_t points) {
+    DecimalGrid grid;
+    grid.exponent = std::min(from.exponent, to.exponent);
+    const auto a = Scaled(from, grid.exponent), b = Scaled(to, grid.exponent);
+    if (!a || !b || *b < *a || points < 2) {
+        return std::nullopt;
+    }
+    grid.divisor = points - 1;
+    // The largest numerator, at the last point, is to * divisor.
+    const auto first = Times(*a, grid.divisor);
+    if (!first || !Times(*b, grid.divisor)) {
+        return std::nullopt;
+    }
+    grid.first = *first;
+    grid.difference = *b - *a;
+    return grid;
+}
+
+std::optional<DecimalGrid> GridBySteps(const ExactDecimal& from, const ExactDecimal& to,
+                                       const ExactDecimal& step, std::uint64_t& count) {
+    DecimalGrid grid;
+    grid.exponent = std::min({from.exponent, to.exponent, step.exponent});
+    const auto a = Scaled(from, grid.exponent), b = Scaled(to, grid.exponent),
+               s = Scaled(step, grid.exponent);
+    if (!a || !b || !s || *s == 0 || *b < *a) {
+        return std::nullopt;
+    }
+    const U128 steps = (*b - *a) / *s;
+    if (steps >= std::numeric_limits<std::uint64_t>::max()) {
+        return std::nullopt;
+    }
+    count = std::uint64_t(steps) + 1;
+    grid.first = *a;
+    grid.difference = *s;
+    return grid;
+}
+
+double NearestDouble(U128 numerator, std::uint64_t divisor, std::int64_t exponent) {
+    if (numerator == 0) {
+        return 0;
+    }
+    const bool tenExact = exponent >= -22 && exponent <= 22;
+    if (tenExact && numerator < (U128(1) << 106) && divisor < (std::uint64_t(1) << 53)) {
+        const double ten = kTens[exponent < 0 ? -exponent : exponent];
+        if (numerator % divisor == 0 && numerator / divisor < (U128(1) << 53)) {
+            // Exact operands: one correctly rounded operation.
+            const double whole = double(numerator / divisor);
+            return exponent < 0 ? whole / ten : whole * ten;
+        }
+        // To about 2^-100, then rounded unless that is too close to call.
+        double hi = double(numerator);
+        double lo = double(S128(numerator) - S128(hi));
+        DividePair(hi, lo, double(divisor));
+        if (exponent < 0) {
+            DividePair(hi, lo, ten);
+        } else {
+            MultiplyPair(hi, lo, ten);
+        }
+        if (std::isnormal(hi)) {
+            const double spacing = hi - std::nextafter(hi, 0.0);  // the smaller one
+            if (std::abs(lo) + std::abs(hi) * 0x1p-98 < spacing / 2) {
+                return hi;
+            }
+        }
+    }
+    return NearestByDigits(numerator, divisor, exponent);
+}
+
+}  // namespace diplexer::cli
