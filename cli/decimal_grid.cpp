@@ -7,6 +7,8 @@
 #include <limits>
 #include <string>
 
+#include "cli/double_double.h"
+
 namespace diplexer::cli {
 
 namespace {
@@ -105,35 +107,21 @@ double NearestByDigits(U128 numerator, std::uint64_t divisor, std::int64_t expon
     return Parse(digits, scale);
 }
 
-// a * b exactly as hi + lo, by Dekker's splitting (no fused multiply-add).
-void ExactProduct(double a, double b, double& hi, double& lo) {
-    constexpr double kSplit = 134217729.0;  // 2^27 + 1
-    hi = a * b;
-    const double ta = kSplit * a, tb = kSplit * b;
-    const double ah = ta - (ta - a), al = a - ah;
-    const double bh = tb - (tb - b), bl = b - bh;
-    lo = ((ah * bh - hi) + ah * bl + al * bh) + al * bl;
-}
-
-void ExactSum(double a, double b, double& hi, double& lo) {
-    hi = a + b;
-    const double bv = hi - a;
-    lo = (a - (hi - bv)) + (b - bv);
-}
-
 // hi + lo divided by d to about 2^-104, as hi + lo again.
 void DividePair(double& hi, double& lo, double d) {
     const double q1 = hi / d;
-    double ph = 0, pl = 0;
-    ExactProduct(q1, d, ph, pl);
-    const double q2 = (((hi - ph) - pl) + lo) / d;
-    ExactSum(q1, q2, hi, lo);
+    const DoubleDouble p = ExactProduct(q1, d);
+    const double q2 = (((hi - p.hi) - p.lo) + lo) / d;
+    const DoubleDouble q = ExactSum(q1, q2);
+    hi = q.hi;
+    lo = q.lo;
 }
 
 void MultiplyPair(double& hi, double& lo, double m) {
-    double ph = 0, pl = 0;
-    ExactProduct(hi, m, ph, pl);
-    ExactSum(ph, pl + lo * m, hi, lo);
+    const DoubleDouble p = ExactProduct(hi, m);
+    const DoubleDouble q = ExactSum(p.hi, p.lo + lo * m);
+    hi = q.hi;
+    lo = q.lo;
 }
 
 constexpr double kTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,

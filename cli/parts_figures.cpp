@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/parts_figures.h"
 
+#include <cmath>
 #include <complex>
 
 #include "cli/model_response.h"
-#include "cli/nodal_analysis.h"
+#include "cli/network_scattering.h"
 #include "model/rounding.h"
 
 namespace diplexer::cli {
@@ -12,10 +13,14 @@ namespace diplexer::cli {
 namespace {
 
 // The share of the power entering port 1 that leaves by port 3, the
-// absorber, in the double-precision circuit at `MHz`.
+// absorber, in the double-precision circuit at `MHz` (NaN where that cannot
+// be computed).
 double AbsorberShare(double MHz) {
-    const SMatrix s = Scattering(ModelCircuit(), MHz, 3);
-    return std::norm(s[2][0]) / (1 - std::norm(s[0][0]));
+    const std::optional<SMatrix> s = Scattering(ModelCircuit(), MHz, 3);
+    if (!s) {
+        return std::nan("");
+    }
+    return std::norm((*s)[2][0]) / (1 - std::norm((*s)[0][0]));
 }
 
 }  // namespace

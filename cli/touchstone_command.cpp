@@ -4,7 +4,7 @@
 #include <string>
 
 #include "cli/command_setup.h"
-#include "cli/nodal_analysis.h"
+#include "cli/network_scattering.h"
 #include "cli/number_argument.h"
 #include "cli/shortest_number.h"
 #include "cli/sweep.h"
@@ -106,22 +106,22 @@ Outcome RunTouchstone(const Words& words, std::ostream& out) {
         }
         return true;
     };
-    double notFinite = 0;
-    const bool finite = each([&](double MHz, const SMatrix& s) {
-        if (AllFinite(s, ports)) {
-            return true;
-        }
-        notFinite = MHz;
-        return false;
+    double refused = 0;
+    const bool computed = each([&](double MHz, const std::optional<SMatrix>& s) {
+        refused = MHz;
+        return s.has_value();
     });
-    if (!finite) {
-        return Refuse(kExitDataError, DescribeInputs(inputs) + ": the network is not finite at " +
-                                          Shortest(notFinite) + " MHz; no file written");
+    if (!computed) {
+        return Refuse(kExitDataError,
+                      DescribeInputs(inputs) + ": at " + Shortest(refused) +
+                          " MHz the network's impedances leave the range in which its "
+                          "S-parameters are computed to their stated accuracy (the frequency "
+                          "lies too far from F, or the values are not finite); no file written");
     }
     const auto produce = [&](const ChunkWriter& write) {
         std::string text = Header(inputs, circuit, ports);
-        each([&](double MHz, const SMatrix& s) {
-            AppendTouchstoneData(text, MHz, s, ports);
+        each([&](double MHz, const std::optional<SMatrix>& s) {
+            AppendTouchstoneData(text, MHz, *s, ports);
             if (text.size() >= kChunk) {
                 write(text);
                 text.clear();

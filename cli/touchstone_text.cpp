@@ -40,15 +40,4 @@ void AppendTouchstoneData(std::string& text, double MHz, const SMatrix& s, int p
     }
 }
 
-bool AllFinite(const SMatrix& s, int ports) {
-    for (int row = 0; row < ports; ++row) {
-        for (int column = 0; column < ports; ++column) {
-            if (!std::isfinite(s[row][column].real()) || !std::isfinite(s[row][column].imag())) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
 }  // namespace diplexer::cli

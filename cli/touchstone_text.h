@@ -4,15 +4,12 @@
 
 #include <string>
 
-#include "cli/nodal_analysis.h"
+#include "cli/network_scattering.h"
 
 namespace diplexer::cli {
 
 // One frequency of a 2-port (f S11 S21 S12 S22 on one line) or a 3-port (one
 // line per row of the matrix, the first beginning with f).
 void AppendTouchstoneData(std::string& text, double MHz, const SMatrix& s, int ports);
-
-// Whether every entry of the first `ports` rows and columns is finite.
-bool AllFinite(const SMatrix& s, int ports);
 
 }  // namespace diplexer::cli

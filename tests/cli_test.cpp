@@ -261,7 +261,7 @@ TEST(StrictInput, EachBadArgumentIsRefusedWithItsRuleAndStatus) {
          "x.s2p: the name ends in .s2p but the network has 3 ports"},
         {{"touchstone", "10", "50", "60", "4", "--from", "1e303", "--to", "1e303", "-o", "-"},
          65,
-         "the network is not finite at 1e+303 MHz"},
+         "at 1e+303 MHz the network's impedances leave the range"},
         {{"parts", "10", "50", "60", "4", "--series", "E13"},
          65,
          "--series \"E13\": one of E6, E12, E24, E48, E96, E192"},

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The diplexer as a physical circuit, in double precision: its S-parameters
-// from a nodal analysis with every port referred to R.
+// The diplexer as a physical circuit: its S-parameters with every port
+// referred to R, from closed forms in the branches' impedances over R,
+// evaluated in double-double arithmetic and rounded once to double.
 #pragma once
 
 #include <array>
 #include <complex>
+#include <optional>
 
 namespace diplexer::cli {
 
@@ -25,12 +27,15 @@ CircuitValues ModelCircuit();
 // branch's resistor; with two ports, the third resistor stays inside.
 using SMatrix = std::array<std::array<Cx, 3>, 3>;
 
+// How far from its exact value an S-parameter may lie, relative to its own
+// modulus, at any frequency Scattering accepts.
+constexpr double kScatteringAccuracy = 2.3e-16;
+
 // The S-parameters at `MHz` (angular frequency 2 pi f): S[i][j] is the wave
 // out of port i+1 for a wave into port j+1. Entries beyond `ports` are 0.
-SMatrix Scattering(const CircuitValues& circuit, double MHz, int ports);
-
-// Solves a x = b in place for a square system of up to 4 unknowns by Gaussian
-// elimination with partial pivoting; false when a pivot is zero or not finite.
-bool SolveLinear(std::array<std::array<Cx, 4>, 4>& a, std::array<Cx, 4>& b, int n);
+// Nothing when some quantity of the circuit at that frequency leaves the
+// range where double-double arithmetic keeps kScatteringAccuracy (about
+// 10^±270, so frequencies very far from F), or the values are not finite.
+std::optional<SMatrix> Scattering(const CircuitValues& circuit, double MHz, int ports);
 
 }  // namespace diplexer::cli
