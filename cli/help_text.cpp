@@ -12,8 +12,17 @@ const std::string_view kProgramHelp =
 Sizes the constant-resistance diplexer of the Diplexer window and gives its
 response and its circuit on the command line.
 
-  F   working frequency in MHz          R   resistance in ohms
-  Qk  Q of the coils                    Qd  Q of the diplexer (whole number)
+  F   working frequency in MHz, above 0
+  R   resistance in ohms, above 0
+  Qk  Q of the coils, above 0
+  Qd  Q of the diplexer, a whole number from 1 to 2147483647 ("4", "4.0", "4e0")
+
+The window takes any number, but these ranges are the ones that give a
+diplexer: F or R at 0 or below gives infinite or negative parts, Qk 0 coils
+of infinite loss (K 0 at every frequency), Qd 0 no diplexer at all and a
+negative Qd negative parts with K above 1; the window holds Qd as a 32-bit
+whole number. A design whose parts or figures at F are not finite is refused
+as well.
 
 Commands:
   design      L1, L2, C1, C2, the loss D, K and the SWR at F, as the window shows them
@@ -22,10 +31,11 @@ Commands:
   spice       the network as a SPICE netlist
   parts       nearest standard (E-series) parts, their response, Monte Carlo
 
-Numbers are plain decimal numbers with '.' as the separator (3.5, 1e6),
-whatever the locale. Data go to the standard output, messages to the standard
-error. Exit status: 0 done, 64 usage error, 65 bad input data, 74 a file
-cannot be written.
+Numbers are plain decimal numbers with '.' as the separator (3.5, 1e6, +10),
+whatever the locale. "--" ends the options. Data go to the standard output,
+messages to the standard error.
+Exit status: 0 done, 64 usage error, 65 bad input data, 74 a file cannot be
+written.
 )";
 
 namespace {
@@ -48,6 +58,9 @@ steps of 0.25 (132 frequencies).
   --to MHz      last frequency (not below --from); alone, steps of 0.25
   --step MHz    from --from in these steps, up to --to
   --points N    N frequencies evenly spread from --from to --to inclusive
+Each frequency is from + i * step, or from + i * (to - from) / (N - 1), in
+exact decimal arithmetic, then the nearest double: a grid of decimal steps
+reads back as typed (1.675e-07, not 1.6749999999999998e-07).
 )";
 
 constexpr std::string_view kResponseHelp =
@@ -57,7 +70,13 @@ Prints CSV with the header
   frequency_MHz,K,SWR,Zin_re_ohm,Zin_im_ohm,return_loss_dB
 evaluated by the window's own model (single precision, F rounded to single
 precision): K and SWR are the window's readout texts at each frequency, Zin the
-input impedance and the return loss 20 log10((SWR + 1) / (SWR - 1)).
+input impedance and the return loss 20 log10((SWR + 1) / (SWR - 1)), left
+empty (null in JSON) where the model's SWR is exactly 1: a match beyond what
+its single precision can tell.
+
+The model takes frequencies from 1.1754944e-38 to 3.4028235e+38 MHz (single
+precision's normal range); a sweep that reaches beyond, or to a frequency
+where the model gives no finite K, SWR or impedance, is refused.
 
   --json   the same as JSON, with K and SWR both as texts and as values
 )";
@@ -65,19 +84,35 @@ input impedance and the return loss 20 log10((SWR + 1) / (SWR - 1)).
 constexpr std::string_view kTouchstoneHelp =
     R"(Usage: diplexer-cli touchstone F R Qk Qd [sweep] [--ports 2|3] -o FILE
 
-Writes the S-parameters of the physical network, computed in double precision
-by a nodal analysis of the circuit: the coils of 10 times the model's values in
-henries with a loss resistance of omega L / Qk in series, the capacitors
-likewise in farads, omega = 2 pi f. Touchstone 1.1, "# MHz S RI R <R>".
+Writes the S-parameters of the physical network: the coils of 10 times the
+model's values in henries with a loss resistance of omega L / Qk in series,
+the capacitors likewise in farads, omega = 2 pi f. Touchstone 1.1,
+"# MHz S RI R <R>". They come from closed forms in the two branches'
+impedances over R, evaluated in double-double arithmetic and rounded once:
+each S-parameter lies within 2.3e-16 of its exact value for the values in the
+file's header, relative to its modulus, so every S written is passive and
+reciprocal. A frequency so far from F that the circuit's impedances leave the
+range which keeps that accuracy (about 10^+-270 of R) is refused, and no file
+is written.
 
   --ports 3   (default) port 1 the input, port 2 the series branch's load,
               port 3 the parallel branch's resistor, each referred to R
   --ports 2   port 1 the input, port 2 the load; the absorber stays inside
-  -o FILE, --output FILE
-              the file, written whole or not at all; - for the standard
-              output. A name ending in .sNp must match the count of ports.
+  -o FILE, -oFILE, --output FILE
+              where the file goes; - for the standard output. A name ending
+              in .sNp must match the count of ports.
 
-A design whose network is not finite at some frequency is refused.
+The file is written whole or not at all, to what FILE names:
+  - a symbolic link is followed, and its final target written; the link stays;
+  - a character device, a FIFO or a socket is written straight;
+  - a regular file is replaced by a new file made in its folder, flushed to the
+    disk and renamed over it: the old contents stay until the new ones are
+    whole, and nothing is left of an interrupted write. The new file keeps the
+    old one's mode (and its owner and group where the user may keep them);
+  - the rename gives the name a new file: other hard links to the old file
+    keep the old contents;
+  - a file in a folder that cannot be written cannot be replaced whole, and is
+    refused (74); write it in place with -o - and a shell redirection.
 )";
 
 constexpr std::string_view kSpiceHelp =
@@ -101,8 +136,11 @@ Rounds L1, L2, C1 and C2 to the nearest values of a standard series (IEC
 standard parts: K, SWR and loss D at F, the SWR and return loss at 2F and 3F,
 and the share of the power entering the diplexer that ends in the absorber
 (the parallel branch's resistor) at 2F and 3F. K, SWR, D and return loss come
-from the window's model, the absorber's share from the double-precision
-circuit of the touchstone command (omega = 2 pi f).
+from the window's model, the absorber's share from the circuit of the
+touchstone command (omega = 2 pi f). Part values are plain decimals: the ideal
+ones as the window shows them, with more decimals where a small value needs
+them for three significant digits, the standard ones exactly; a figure the
+model cannot give (a return loss where its SWR is exactly 1) shows as "-".
 
 Nearest means nearest by ratio: between two neighbouring standard values a
 and b, a value v goes to a when v / a < b / v and to b when v / a > b / v;

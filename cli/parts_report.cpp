@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/parts_report.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/number_text.h"
 #include "cli/json_text.h"
 #include "cli/shortest_number.h"
@@ -10,18 +13,43 @@ namespace diplexer::cli {
 
 namespace {
 
+// A figure as the window writes its own, or "-" where the model gives none
+// (a return loss where its SWR is exactly 1: a match beyond its precision).
 std::string FigureText(const FigureRow& row, double value) {
     value *= row.scale;
+    if (!std::isfinite(value)) {
+        return "-";
+    }
     return FormatFixed(row.single ? double(Single(value)) : value, row.decimals);
 }
 
-void AppendPadded(std::string& text, const std::string& cell, std::size_t width) {
-    text += cell;
+// The significant digits an ideal part shows at the least.
+constexpr int kIdealDigits = 3;
+
+// An ideal part value in plain decimals, as the window shows it (three
+// decimals) where that keeps kIdealDigits significant digits, and with as
+// many more decimals as a smaller value needs for them.
+std::string IdealText(double value) {
+    int decimals = 3;
+    for (double shown = std::abs(value);
+         shown != 0 && shown < std::pow(10.0, kIdealDigits - 1 - decimals) && decimals < 400;) {
+        ++decimals;
+    }
+    return FormatFixed(value, decimals);
+}
+
+std::size_t Shown(const std::string& cell) {
     // Widths count characters; the units' Cyrillic letters take two bytes each.
     std::size_t shown = 0;
     for (char c : cell) {
         shown += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
     }
+    return shown;
+}
+
+void AppendPadded(std::string& text, const std::string& cell, std::size_t width) {
+    text += cell;
+    const std::size_t shown = Shown(cell);
     text.append(shown < width ? width - shown : 1, ' ');
 }
 
@@ -44,14 +72,21 @@ std::string PlainReport(const PartsOptions& options, const PartRow parts[4], con
                         const Figures& standard, const MonteCarloResult* spread) {
     std::string text = "series: capacitors " + std::string(options.capacitors->name) + ", coils " +
                        std::string(options.coils->name) + "\n";
+    // Both columns in plain decimals, the ideal one as wide as its longest cell.
+    std::string ideals[4];
+    std::size_t width = 16;
+    for (int i = 0; i < 4; ++i) {
+        ideals[i] = IdealText(parts[i].ideal) + " " + parts[i].unit;
+        width = std::max(width, Shown(ideals[i]) + 2);
+    }
     AppendPadded(text, "part", 6);
-    AppendPadded(text, "ideal", 16);
+    AppendPadded(text, "ideal", width);
     text += "standard\n";
     for (int i = 0; i < 4; ++i) {
         const PartRow& p = parts[i];
         AppendPadded(text, p.name, 6);
-        AppendPadded(text, FormatFixed(p.ideal, 3) + " " + p.unit, 16);
-        text += Shortest(p.standard) + " " + p.unit + "\n";
+        AppendPadded(text, ideals[i], width);
+        text += ShortestFixed(p.standard) + " " + p.unit + "\n";
     }
     text += "\n";
     AppendPadded(text, "figure", 26);

@@ -30,4 +30,12 @@ std::string Shortest(double value) {
     return text;
 }
 
+std::string ShortestFixed(double value) {
+    // The longest: 309 digits before the point, or 1074 after it, and a sign.
+    char buffer[1100];
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed).ptr;
+    return std::string(buffer, end);
+}
+
 }  // namespace diplexer::cli

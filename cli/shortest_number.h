@@ -11,4 +11,8 @@ void AppendShortest(std::string& text, double value);
 void AppendShortest(std::string& text, float value);
 std::string Shortest(double value);
 
+// The shortest text in plain decimal notation, never with an exponent, that
+// reads back as the same value: "0.000068", "12000000".
+std::string ShortestFixed(double value);
+
 }  // namespace diplexer::cli

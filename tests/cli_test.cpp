@@ -537,6 +537,34 @@ TEST(PartsCommand, StandardPartsAndTheirFigures) {
         << mixed.out;
 }
 
+// Parts far from the bands: each column in one notation, plain decimals, the
+// standard values exact and the ideal ones with three significant digits at
+// the least, the columns aligned.
+TEST(PartsCommand, EachColumnInPlainDecimals) {
+    struct Case {
+        std::vector<std::string> design;
+        std::vector<std::string> rows;
+    };
+    const Case kCases[] = {
+        {{"1e4", "1e6", "60", "4"},
+         {"L1    3.981 мкгн      3.9 мкгн", "C1    0.0000637 пф    0.000068 пф",
+          "C2    0.00000398 пф   0.0000039 пф"}},
+        {{"1e-3", "50", "60", "4"},
+         {"C1    12738852.000 пф  12000000 пф", "L2    31847.133 мкгн   33000 мкгн"}},
+    };
+    for (const Case& c : kCases) {
+        std::vector<std::string> words = {"parts"};
+        words.insert(words.end(), c.design.begin(), c.design.end());
+        const CliRun run = RunCli(words);
+        ASSERT_EQ(run.status, 0) << run.err;
+        for (const std::string& row : c.rows) {
+            EXPECT_NE(run.out.find(row + "\n"), std::string::npos) << row << " not in\n" << run.out;
+        }
+        EXPECT_EQ(run.out.find("e+"), std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find("e-"), std::string::npos) << run.out;
+    }
+}
+
 // The decimal logarithm of the full-precision figures: plain arithmetic, close
 // to the C library's and exact where the answer is a whole power.
 TEST(DecimalLog, FollowsTheCLibraryWithinFourUnitsInTheLastPlace) {
