@@ -427,6 +427,12 @@ TEST(Help, ProgramAndEachCommandHaveHelpAndTheVersion) {
     EXPECT_EQ(program.status, 0);
     EXPECT_NE(program.out.find("Exit status: 0 done, 64 usage error, 65 bad input data, 74"),
               std::string::npos);
+    // Each argument's range, as the strict reading holds it.
+    for (const char* range : {"F   working frequency in MHz, above 0",
+                              "R   resistance in ohms, above 0", "Qk  Q of the coils, above 0",
+                              "Qd  Q of the diplexer, a whole number from 1 to 2147483647"}) {
+        EXPECT_NE(program.out.find(range), std::string::npos) << range;
+    }
     for (const char* command : {"design", "response", "touchstone", "spice", "parts"}) {
         const CliRun help = RunCli({command, "--help"});
         EXPECT_EQ(help.status, 0);
