@@ -57,6 +57,12 @@ Outcome WriteWholeFile(const std::string& path,
 #endif
     }
     if (file == nullptr) {
+        const std::filesystem::path folder =
+            target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+        std::error_code missing;
+        if (!std::filesystem::is_directory(folder, missing)) {
+            return CannotWrite(path, "no such folder");
+        }
         return CannotWrite(path, "no new file can be made in its folder");
     }
     bool written = true;

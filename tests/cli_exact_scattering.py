@@ -11,7 +11,8 @@ exactly (the doubles their texts stand for), and pi to 60 digits. Every written 
 accuracy the tool states (2.3e-16 of its exact value, relative to its modulus),
 every written S must be passive (largest singular value at most 1 + 1e-12)
 and reciprocal. Frequencies the tool refuses must lie beyond that range.
-The largest error in each decade is printed.
+The largest error in each decade is printed. The sweep's frequencies are
+checked too: each the double nearest to its exact decimal value.
 
     cli_exact_scattering.py DIPLEXER_CLI
 """
@@ -160,6 +161,45 @@ def largest_singular_value(s):
     return float(np.linalg.svd(m, compute_uv=False)[0])
 
 
+# The sweep's frequencies: each the double nearest to its exact decimal value.
+GRIDS = [
+    ("0.05", "32.8", ["--points", "100001"]),
+    ("1.5e-7", "2e-7", ["--points", "7"]),
+    ("3", "4", ["--points", "4"]),
+    ("0.1", "0.7", ["--step", "0.1"]),
+    ("7.000001", "7.000002", ["--points", "1000"]),
+    ("1e-20", "1e-19", ["--step", "3e-21"]),
+    ("123456789.123456789", "123456789.123457", ["--points", "13"]),
+]
+
+
+def check_grids(cli):
+    for start, stop, rest in GRIDS:
+        args = ["--from", start, "--to", stop, *rest]
+        result = subprocess.run([cli, "touchstone", "10", "50", "60", "4", "--ports", "2",
+                                 *args, "-o", "-"], capture_output=True, text=True)
+        name = " ".join(args)
+        if result.returncode != 0:
+            check(False, f"grid {name}: {result.stderr.strip()}")
+            continue
+        written = [line.split()[0] for line in result.stdout.splitlines()
+                   if line and line[0] not in "!#"]
+        a, b = Fraction(start), Fraction(stop)
+        if rest[0] == "--points":
+            n = int(rest[1])
+            exact_grid = [a + i * (b - a) / (n - 1) for i in range(n)]
+        else:
+            s = Fraction(rest[1])
+            exact_grid = [a + i * s for i in range(int((b - a) / s) + 1)]
+        nearest = [float(f) for f in exact_grid]
+        # Touchstone leaves out a frequency that rounds to the one before it.
+        expected = [f for i, f in enumerate(nearest) if i == 0 or f > nearest[i - 1]]
+        got = [float(text) for text in written]
+        wrong = [(x, y) for x, y in zip(got, expected) if x != y]
+        check(len(got) == len(expected) and not wrong,
+              f"grid {name}: {len(got)} frequencies of {len(expected)}, first wrong {wrong[:1]}")
+
+
 def main():
     cli = sys.argv[1]
     worst = {}
@@ -202,6 +242,7 @@ def main():
             worst[decade] = max(worst.get(decade, 0.0), largest)
             sigma = largest_singular_value(s)
             check(sigma <= 1 + PASSIVITY, f"{name}: largest singular value {sigma!r}")
+    check_grids(cli)
     # The largest frequencies cannot be computed for any design.
     check(refused >= len(DESIGNS), f"only {refused} far frequencies refused")
     print(f"{refused} of {len(DESIGNS) * len(FAR)} far frequencies refused")

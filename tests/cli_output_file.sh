@@ -182,7 +182,7 @@ interrupt() {
     echo old >"$folder/big.s3p"
     # A shell's background job ignores SIGINT: the program gets the default back.
     env --default-signal "$@" "$cli" touchstone "${design[@]}" --from 1 --to 30 \
-        --points 1000000 -o "$folder/big.s3p" 2>/dev/null &
+        --points 300000 -o "$folder/big.s3p" 2>/dev/null &
     pid=$!
     until writing_into "$pid" "$folder"; do
         kill -0 $pid 2>/dev/null || { fail "$signal: the write ended before it was seen"; return; }
@@ -198,7 +198,11 @@ for signal in INT TERM HUP PIPE KILL; do
 done
 # Without /proc the new file has a hidden name, removed on the same signals
 # (a SIGKILL cannot be caught: there it stays).
-if [ "$(id -u)" -eq 0 ] && unshare --mount true 2>/dev/null; then
+# (The sanitizers' runtime cannot work without /proc: a sanitizer build
+# leaves these cases to the plain one.)
+if grep -q __asan_init "$cli"; then
+    echo "note: a sanitizer build: the cases without /proc are left to the plain build"
+elif [ "$(id -u)" -eq 0 ] && unshare --mount true 2>/dev/null; then
     hidden=(unshare --mount sh -c 'mount -t tmpfs none /proc && exec "$@"' sh)
     for signal in INT TERM HUP PIPE; do
         # The program's /proc entry stays readable from outside its namespace.
