@@ -2,6 +2,7 @@
 #include "cli/decimal_grid.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -124,6 +125,16 @@ void MultiplyPair(double& hi, double& lo, double m) {
     lo = q.lo;
 }
 
+// The distance from a normal double to the next one towards 0.
+double SpacingBelow(double value) {
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(std::abs(value));
+    const std::uint64_t exponent = bits >> 52;
+    const bool powerOfTwo = (bits & ((std::uint64_t(1) << 52) - 1)) == 0;
+    // 2^(exponent - 1075) is a unit in the last place; below a power of two, half of it.
+    const std::uint64_t unit = exponent - (powerOfTwo ? 53 : 52);
+    return unit >= 1 ? std::bit_cast<double>(unit << 52) : 0;
+}
+
 constexpr double kTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
@@ -215,13 +226,8 @@ double NearestDouble(U128 numerator, std::uint64_t divisor, std::int64_t exponen
     }
     const bool tenExact = exponent >= -22 && exponent <= 22;
     if (tenExact && numerator < (U128(1) << 106) && divisor < (std::uint64_t(1) << 53)) {
-        const double ten = kTens[exponent < 0 ? -exponent : exponent];
-        if (numerator % divisor == 0 && numerator / divisor < (U128(1) << 53)) {
-            // Exact operands: one correctly rounded operation.
-            const double whole = double(numerator / divisor);
-            return exponent < 0 ? whole / ten : whole * ten;
-        }
         // To about 2^-100, then rounded unless that is too close to call.
+        const double ten = kTens[exponent < 0 ? -exponent : exponent];
         double hi = double(numerator);
         double lo = double(S128(numerator) - S128(hi));
         DividePair(hi, lo, double(divisor));
@@ -230,11 +236,8 @@ double NearestDouble(U128 numerator, std::uint64_t divisor, std::int64_t exponen
         } else {
             MultiplyPair(hi, lo, ten);
         }
-        if (std::isnormal(hi)) {
-            const double spacing = hi - std::nextafter(hi, 0.0);  // the smaller one
-            if (std::abs(lo) + std::abs(hi) * 0x1p-98 < spacing / 2) {
-                return hi;
-            }
+        if (std::isnormal(hi) && std::abs(lo) + std::abs(hi) * 0x1p-98 < SpacingBelow(hi) / 2) {
+            return hi;
         }
     }
     return NearestByDigits(numerator, divisor, exponent);

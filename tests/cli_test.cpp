@@ -19,6 +19,7 @@
 
 #include "app/number_text.h"
 #include "cli/command_line.h"
+#include "cli/decimal_grid.h"
 #include "cli/decimal_log.h"
 #include "cli/e_series.h"
 #include "display/plot_scale.h"
@@ -378,6 +379,36 @@ TEST(StrictInput, AVeryLongArgumentIsCutInTheMessage) {
     EXPECT_NE(cyrillicRun.err.find(letters.substr(0, 64) + "... (200 bytes in all)"),
               std::string::npos)
         << cyrillicRun.err;
+}
+
+// The double nearest to numerator / divisor * 10^exponent, ties to even, on
+// the fast path and the slow one (values from Python's exact fractions).
+TEST(DecimalGrid, NearestDoubleRoundsTheExactValue) {
+    using U128 = unsigned __int128;
+    struct Case {
+        U128 numerator;
+        std::uint64_t divisor;
+        std::int64_t exponent;
+        double nearest;
+    };
+    const U128 two53 = U128(1) << 53;
+    const Case kCases[] = {
+        {two53 + 1, 1, 0, 9007199254740992.0},  // a tie, to the even neighbour below
+        {two53 + 3, 1, 0, 9007199254740996.0},  // a tie, to the even neighbour above
+        {(U128(1) << 105) + two53 / 2, 1, 0, 4.056481920730334e+31},  // a tie near 2^105
+        {1, 3, 0, 0.3333333333333333},
+        {U128(1000000000000000) * 1000000000000000 + 1, 3, -10, 3.333333333333333e+19},
+        {2, 3, -300, 6.666666666666667e-301},
+        {5, 1, -324, 5e-324},
+        {25, 1, -325, 5e-324},
+        {123456789, 7, 300, 1.7636684142857142e+307},
+        {3 * (U128(1) << 60) + 1, (std::uint64_t(1) << 62) - 1, 5, 75000.0},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(std::to_string(double(c.numerator)) + " / " + std::to_string(c.divisor) +
+                     " e" + std::to_string(c.exponent));
+        EXPECT_EQ(NearestDouble(c.numerator, c.divisor, c.exponent), c.nearest);
+    }
 }
 
 // Frequencies of a decimal grid read back as the decimal numbers they are.
