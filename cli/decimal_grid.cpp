@@ -63,7 +63,11 @@ std::string Digits(U128 value) {
 double Parse(const std::string& digits, std::int64_t exponent) {
     const std::string text = digits + "e" + std::to_string(exponent);
     double value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
+    if (std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc()) {
+        // Out of range: too large for a double, or nearer 0 than to the least one.
+        return std::int64_t(digits.size()) + exponent > 0 ? std::numeric_limits<double>::infinity()
+                                                          : 0.0;
+    }
     return value;
 }
 
