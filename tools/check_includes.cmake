@@ -8,7 +8,8 @@
 #   toolkit/win32/                        toolkit/win32/, toolkit.h, pixels.h,
 #                                         pointer_rules.h, and the Windows API
 #   toolkit/ (the rest)                   toolkit/, and Qt
-#   app/number_text.*                     app/number_text.h only
+#   app/number_text.*, decimal_conversion*  app/number_text.h, decimal_conversion.h,
+#                                         and fmt and fast_float, which no other file includes
 #   app/control_numbers.h                 nothing of the program
 #   model/                                model/, number text, control numbers
 #   display/                              display/, model/, number text, control numbers,
@@ -22,7 +23,8 @@ if(NOT DEFINED ROOT)
     message(FATAL_ERROR "usage: cmake -DROOT=<source tree> -P check_includes.cmake")
 endif()
 
-set(shared_text "app/number_text\\.h|app/control_numbers\\.h")
+set(number_text "app/number_text\\.h|app/decimal_conversion\\.h")
+set(shared_text "${number_text}|app/control_numbers\\.h")
 set(toolkit_api "toolkit/toolkit\\.h|toolkit/pixels\\.h")
 
 function(allowed_includes file result)
@@ -36,8 +38,8 @@ function(allowed_includes file result)
         set(pattern "toolkit/win32/[a-z0-9_]+\\.h|${toolkit_api}|toolkit/pointer_rules\\.h|toolkit/event_queue\\.h")
     elseif(file MATCHES "^toolkit/")
         set(pattern "toolkit/[a-z_]+\\.h")
-    elseif(file MATCHES "^app/number_text\\.")
-        set(pattern "app/number_text\\.h")
+    elseif(file MATCHES "^app/(number_text|decimal_conversion)")
+        set(pattern "${number_text}")
     elseif(file MATCHES "^app/control_numbers\\.h$")
         set(pattern "")
     elseif(file MATCHES "^model/")
@@ -73,6 +75,10 @@ foreach(file IN LISTS sources)
     if(file MATCHES "^toolkit/win32/")
         set(windows_allowed TRUE)
     endif()
+    set(conversion_allowed FALSE)
+    if(file MATCHES "^app/decimal_conversion_")
+        set(conversion_allowed TRUE)
+    endif()
     foreach(line IN LISTS lines)
         string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*" "" included "${line}")
         string(REGEX REPLACE "[ \t]*//.*$" "" included "${included}")
@@ -87,6 +93,10 @@ foreach(file IN LISTS sources)
         elseif(included MATCHES "^<(windows|windowsx|commctrl|oleacc|objbase|initguid|winuser|wingdi)\\.h>$")
             if(NOT windows_allowed)
                 set(bad "is a Windows API header, which only the Windows toolkit may include")
+            endif()
+        elseif(included MATCHES "^<(fmt|fast_float)/")
+            if(NOT conversion_allowed)
+                set(bad "is a decimal conversion header, which only the number text may include")
             endif()
         elseif(included MATCHES "^\"(.*)\"$")
             set(header "${CMAKE_MATCH_1}")
