@@ -7,7 +7,9 @@
 #   toolkit/pointer_rules.*               toolkit/pointer_rules.h only
 #   toolkit/win32/                        toolkit/win32/, toolkit.h, pixels.h,
 #                                         pointer_rules.h, and the Windows API
-#   toolkit/ (the rest)                   toolkit/, and Qt
+#   toolkit/qt/                           toolkit/qt/, toolkit.h, pixels.h,
+#                                         pointer_rules.h, event_queue.h, and Qt
+#   toolkit/ (the rest: toolkit.h)        toolkit/
 #   app/number_text.*, decimal_conversion*  app/number_text.h, decimal_conversion.h,
 #                                         and fmt and fast_float, which no other file includes
 #   app/control_numbers.h                 nothing of the program
@@ -36,6 +38,8 @@ function(allowed_includes file result)
         set(pattern "toolkit/pointer_rules\\.h")
     elseif(file MATCHES "^toolkit/win32/")
         set(pattern "toolkit/win32/[a-z0-9_]+\\.h|${toolkit_api}|toolkit/pointer_rules\\.h|toolkit/event_queue\\.h")
+    elseif(file MATCHES "^toolkit/qt/")
+        set(pattern "toolkit/qt/[a-z0-9_]+\\.h|${toolkit_api}|toolkit/pointer_rules\\.h|toolkit/event_queue\\.h")
     elseif(file MATCHES "^toolkit/")
         set(pattern "toolkit/[a-z_]+\\.h")
     elseif(file MATCHES "^app/(number_text|decimal_conversion)")
@@ -68,7 +72,7 @@ foreach(file IN LISTS sources)
     allowed_includes(${file} pattern)
     file(STRINGS ${ROOT}/${file} lines REGEX "^[ \t]*#[ \t]*include")
     set(qt_allowed FALSE)
-    if(file MATCHES "^toolkit/toolkit_")
+    if(file MATCHES "^toolkit/qt/")
         set(qt_allowed TRUE)
     endif()
     set(windows_allowed FALSE)
