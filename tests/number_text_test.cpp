@@ -281,7 +281,7 @@ TEST(ParseNumber, RoundsHalfwayPointsLikeTheCLibrary) {
 // (it reads "-\t+692570.20e" as -0, where the standard converts nothing, +0),
 // so there the program's rules are held to glibc's answers in the other tests.
 TEST(NumberText, ReadsLikeTheCStandardsStrtod) {
-#if !defined(__GLIBC__)
+#if !defined(__GLIBC__) && !defined(__EMSCRIPTEN__)  // glibc's and musl's follow it
     GTEST_SKIP() << "this C library's strtod does not follow the C standard on non-numbers";
 #endif
     ASSERT_NE(std::setlocale(LC_ALL, "C"), nullptr);
@@ -415,6 +415,9 @@ const char* SetRussianLocale() {
 }
 
 TEST(NumberText, IgnoresTheLocale) {
+#if defined(__EMSCRIPTEN__)
+    GTEST_SKIP() << "this C library (emscripten's musl) has no locale with a decimal comma";
+#endif
     const char* russian = SetRussianLocale();
     ASSERT_NE(russian, nullptr) << "no Russian locale (Debian package locales-all)";
     char comma[16];

@@ -9,6 +9,8 @@
 #                                         pointer_rules.h, and the Windows API
 #   toolkit/qt/                           toolkit/qt/, toolkit.h, pixels.h,
 #                                         pointer_rules.h, event_queue.h, and Qt
+#   toolkit/web/                          toolkit/web/, toolkit.h, pixels.h,
+#                                         pointer_rules.h, event_queue.h, and emscripten
 #   toolkit/ (the rest: toolkit.h)        toolkit/
 #   app/number_text.*, decimal_conversion*  app/number_text.h, decimal_conversion.h,
 #                                         and fmt and fast_float, which no other file includes
@@ -20,7 +22,7 @@
 #   cli/                                  cli/, model/, number text, control numbers,
 #                                         display/plot_scale.h (no toolkit, no Qt)
 # Qt headers only in the Qt toolkit's own files, the Windows API's only in the
-# Windows toolkit's; no include climbs out with "../".
+# Windows toolkit's, emscripten's only in the web toolkit's; no include climbs out with "../".
 if(NOT DEFINED ROOT)
     message(FATAL_ERROR "usage: cmake -DROOT=<source tree> -P check_includes.cmake")
 endif()
@@ -38,6 +40,8 @@ function(allowed_includes file result)
         set(pattern "toolkit/pointer_rules\\.h")
     elseif(file MATCHES "^toolkit/win32/")
         set(pattern "toolkit/win32/[a-z0-9_]+\\.h|${toolkit_api}|toolkit/pointer_rules\\.h|toolkit/event_queue\\.h")
+    elseif(file MATCHES "^toolkit/web/")
+        set(pattern "toolkit/web/[a-z0-9_]+\\.h|${toolkit_api}|toolkit/pointer_rules\\.h|toolkit/event_queue\\.h")
     elseif(file MATCHES "^toolkit/qt/")
         set(pattern "toolkit/qt/[a-z0-9_]+\\.h|${toolkit_api}|toolkit/pointer_rules\\.h|toolkit/event_queue\\.h")
     elseif(file MATCHES "^toolkit/")
@@ -79,6 +83,10 @@ foreach(file IN LISTS sources)
     if(file MATCHES "^toolkit/win32/")
         set(windows_allowed TRUE)
     endif()
+    set(browser_allowed FALSE)
+    if(file MATCHES "^toolkit/web/")
+        set(browser_allowed TRUE)
+    endif()
     set(conversion_allowed FALSE)
     if(file MATCHES "^app/decimal_conversion_")
         set(conversion_allowed TRUE)
@@ -97,6 +105,10 @@ foreach(file IN LISTS sources)
         elseif(included MATCHES "^<(windows|windowsx|commctrl|oleacc|objbase|initguid|winuser|wingdi)\\.h>$")
             if(NOT windows_allowed)
                 set(bad "is a Windows API header, which only the Windows toolkit may include")
+            endif()
+        elseif(included MATCHES "^<emscripten[/.]")
+            if(NOT browser_allowed)
+                set(bad "is an emscripten header, which only the web toolkit may include")
             endif()
         elseif(included MATCHES "^<(fmt|fast_float)/")
             if(NOT conversion_allowed)
