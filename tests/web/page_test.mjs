@@ -390,12 +390,44 @@ const cases = {
       check(names.includes(name), `the accessibility tree names "${name}"`);
     }
   },
+
+  // The page is an application: a browser can install it, and after the
+  // first visit it starts offline from its service worker's cache. It keeps
+  // nothing else: no cookie, no storage.
+  async InstallsAndStartsOffline() {
+    const session = await page.createCDPSession();
+    const manifest = await session.send('Page.getAppManifest');
+    checkEqual(manifest.errors.length, 0, `manifest errors ${JSON.stringify(manifest.errors)}`);
+    const installability = await session.send('Page.getInstallabilityErrors');
+    checkEqual(installability.installabilityErrors.map((e) => e.errorId).join(','), '',
+               'installability errors');
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    await page.setOfflineMode(true);
+    await page.reload({waitUntil: 'load'});
+    await page.waitForFunction(() => document.documentElement.dataset.waits >= 1);
+    await press();
+    await expectTexts([[C.L1Output, '0.199 мкгн'], [C.LossOutput, '0.5606           ']]);
+    const kept = await page.evaluate(async () => ({
+      cookie: document.cookie,
+      local: localStorage.length,
+      session: sessionStorage.length,
+      databases: (await indexedDB.databases()).length,
+      caches: (await caches.keys()).length,
+    }));
+    checkEqual(JSON.stringify(kept),
+               JSON.stringify({cookie: '', local: 0, session: 0, databases: 0, caches: 1}),
+               'what the page keeps');
+    await page.setOfflineMode(false);
+  },
 };
 
 const only = process.env.DIPLEXER_WEB_CASES ? process.env.DIPLEXER_WEB_CASES.split(',') : null;
+let ran = 0;
 for (const [name, run] of Object.entries(cases)) {
   if (only && !only.includes(name)) continue;
   const before = failures;
+  ran += 1;
   await openWindow();
   try {
     await run();
@@ -413,5 +445,5 @@ for (const [name, run] of Object.entries(cases)) {
 check(foreign.length === 0, `requests outside the page's own files: ${foreign}`);
 await browser.close();
 server.close();
-console.log(`${lang}: ${Object.keys(cases).length - failed.length} of ${Object.keys(cases).length} cases passed`);
+console.log(`${lang}: ${ran - failed.length} of ${ran} cases passed`);
 process.exit(failures === 0 ? 0 : 1);
