@@ -4,6 +4,7 @@
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
+import zlib from 'node:zlib';
 import puppeteer from 'puppeteer-core';
 
 const types = {
@@ -12,8 +13,9 @@ const types = {
   '.json': 'application/json', '.webmanifest': 'application/manifest+json',
 };
 
-// Serves `folder`; returns {address, requests, close}. Every request's path
-// is kept in `requests`.
+// Serves `folder`, gzip-compressed for a browser that takes it, as a web
+// server set up for a page usually does; returns {address, requests, close}.
+// Every request's path is kept in `requests`.
 export async function servePage(folder) {
   const root = path.resolve(folder);
   const requests = [];
@@ -26,8 +28,15 @@ export async function servePage(folder) {
       response.end();
       return;
     }
-    response.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream'});
-    response.end(fs.readFileSync(file));
+    const headers = {'Content-Type': types[path.extname(file)] || 'application/octet-stream'};
+    let body = fs.readFileSync(file);
+    if (/\bgzip\b/.test(request.headers['accept-encoding'] || '') && path.extname(file) !== '.woff2') {
+      body = zlib.gzipSync(body, {level: 9});
+      headers['Content-Encoding'] = 'gzip';
+    }
+    headers['Content-Length'] = body.length;
+    response.writeHead(200, headers);
+    response.end(body);
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   return {

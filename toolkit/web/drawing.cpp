@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The canvases' and the window surface's images, 0xffRRGGBB words, which the
-// page shows on its canvases when a drawing ends.
+// page's canvases show once the events are handled, before the program
+// waits: the browser paints nothing before then, and a press draws the plot
+// twice (the grid and K, then the SWR).
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -25,6 +27,7 @@ struct Image {
     int width = 0;
     int height = 0;
     std::vector<std::uint32_t> pixels;
+    bool drawn = false;  // since the page showed it
 };
 
 std::map<int, Image> images;
@@ -53,8 +56,16 @@ PixelImage BeginDrawing(int target) {
 }
 
 void EndDrawing(int target) {
-    const Image& image = ImageOf(target);
-    web_show_image(target, image.pixels.data(), image.width, image.height);
+    ImageOf(target).drawn = true;
+}
+
+void ShowDrawnImages() {
+    for (auto& [target, image] : images) {
+        if (image.drawn) {
+            web_show_image(target, image.pixels.data(), image.width, image.height);
+            image.drawn = false;
+        }
+    }
 }
 
 void ForgetImages() {

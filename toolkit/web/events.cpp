@@ -15,6 +15,7 @@ namespace diplexer {
 std::int32_t WaitForEvent() {
     while (PostedEvents() == 0) {
         ShowWrittenTexts();
+        ShowDrawnImages();
         web_wait_for_input();
     }
     return TakePostedEvent();

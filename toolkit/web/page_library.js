@@ -263,14 +263,13 @@ mergeInto(LibraryManager.library, {
     var canvas = target == 0 ? page.surface : page.controls[target];
     if (!canvas || width <= 0 || height <= 0) return;
     var image = new ImageData(width, height);
-    var rgba = image.data;
+    // 0xffRRGGBB words to the canvas's bytes R, G, B, A: little-endian
+    // words 0xAABBGGRR.
+    var rgba = new Uint32Array(image.data.buffer);
     var words = HEAPU32.subarray(pixels >> 2, (pixels >> 2) + width * height);
-    for (var i = 0, j = 0; i < words.length; ++i, j += 4) {
+    for (var i = 0; i < words.length; ++i) {
       var word = words[i];
-      rgba[j] = (word >>> 16) & 255;
-      rgba[j + 1] = (word >>> 8) & 255;
-      rgba[j + 2] = word & 255;
-      rgba[j + 3] = 255;
+      rgba[i] = (word & 0xff00ff00) | ((word >>> 16) & 0xff) | ((word & 0xff) << 16);
     }
     canvas.getContext('2d').putImageData(image, 0, 0);
   },

@@ -24,8 +24,10 @@ struct WebControl {
 WebControl* WebControlOf(int number);
 // Every canvas's pointer rules, fed with one raw activity.
 void FeedCanvases(const RawPointerInput& input);
-// Hands the texts the program wrote since the last wait to the page.
+// Hands the texts the program wrote and the images it drew since the last
+// wait to the page.
 void ShowWrittenTexts();
+void ShowDrawnImages();
 // Forgets what the program's side keeps of the window.
 void ForgetControls();
 void ForgetTexts();
