@@ -391,6 +391,61 @@ const cases = {
     }
   },
 
+  // On a phone's 390 pixels the window scales down whole, the plot keeping
+  // its 656 pixels; a tap presses the button, and a finger along the plot
+  // reads it out as the pointer does, without scrolling the page.
+  async OnAPhoneTheWindowScalesAndAFingerReadsThePlot() {
+    await page.setViewport({width: 390, height: 844, isMobile: true, hasTouch: true,
+                            deviceScaleFactor: 3});
+    await page.reload({waitUntil: 'load'});
+    await page.waitForFunction(() => document.documentElement.dataset.waits >= 1);
+    const scaled = await page.evaluate(() => {
+      const root = document.querySelector('.window').getBoundingClientRect();
+      const plot = document.querySelector('[data-control="9"]');
+      return {width: root.width, height: root.height, plot: plot.width,
+              page: document.documentElement.scrollWidth};
+    });
+    check(Math.abs(scaled.width - 390) < 0.5, `the window is ${scaled.width} wide`);
+    check(Math.abs(scaled.height - 630 * 390 / 850) < 0.5, `the window is ${scaled.height} high`);
+    checkEqual(scaled.plot, 656, "the plot's own pixels");
+    check(scaled.page <= 390, `the page is ${scaled.page} wide`);
+    const spot = (number, x, y) => page.evaluate((n, x, y) => {
+      const element = document.querySelector(`[data-control="${n}"]`);
+      const box = element.getBoundingClientRect();
+      const scale = box.width / element.offsetWidth;
+      return [box.left + (element.clientLeft + x + 0.5) * scale,
+              box.top + (element.clientTop + y + 0.5) * scale];
+    }, number, x, y);
+    const [bx, by] = await spot(C.CalculateButton, 65, 20);
+    await page.touchscreen.tap(bx, by);
+    await settle();
+    await expectTexts([[C.L1Output, '0.199 мкгн'], [C.KOutput, '0.08365']]);
+    // Where the finger is in the window's pixels, as the page's own pointer
+    // events give it.
+    await page.evaluate(() => {
+      window.fingers = [];
+      document.addEventListener('pointermove', (event) => {
+        const box = document.querySelector('.window').getBoundingClientRect();
+        const scale = box.width / 850;
+        window.fingers.push(Math.floor((event.clientX - box.left) / scale) - 12);
+      });
+    });
+    const [px, py] = await spot(C.ResponsePlot, 150, 100);
+    await page.touchscreen.touchStart(px, py);
+    for (const x of [160, 180, 200]) {
+      const [mx, my] = await spot(C.ResponsePlot, x, 100);
+      await page.touchscreen.touchMove(mx, my);
+      await settle();
+      const column = await page.evaluate(() => window.fingers.at(-1));
+      checkEqual(await shownText(C.FiOutput), `${(column / 20).toFixed(2)}  Мгц    `,
+                 `Fi under the finger at column ${column}`);
+      check(Math.abs(column - x) <= 2, `the finger at column ${column} for ${x}`);
+    }
+    await page.touchscreen.touchEnd();
+    await settle();
+    checkEqual(await page.evaluate(() => window.scrollY), 0, 'the page did not scroll');
+  },
+
   // The page is an application: a browser can install it, and after the
   // first visit it starts offline from its service worker's cache. It keeps
   // nothing else: no cookie, no storage.
