@@ -391,6 +391,128 @@ const cases = {
     }
   },
 
+  // Bursts of input as a fast typist or a quick hand gives them, sent to the
+  // browser at once (the desktop's input order test's table): the texts and
+  // the program's events they end in.
+  async BurstsOfInputKeepTheirOrder() {
+    const plot = (x, y) => [12 + x, 272 + y];
+    const button = [85, 190];
+    const bare = [700, 450];
+    const move = (at) => ({move: at});
+    const key = (name, modifier) => ({key: name, modifier});
+    const down = {down: true};
+    const up = {up: true};
+    const times = (n, event) => Array(n).fill(event);
+    const bursts = [
+      {name: 'keys right after a press reach the field that has the focus at their turn',
+       pressFirst: false, typed: [[C.QdInput, '4']], focus: C.QdInput, rest: bare,
+       steps: [key('Tab'), key('Tab'), key('Space'), key('Tab', 'Shift'), key('Tab', 'Shift'),
+               key('KeyA', 'Control'), key('2'), key('Tab'), key('Tab'), key('Space')],
+       texts: [[C.QdInput, '2'], [C.L1Output, '0.398 мкгн']],
+       events: times(2, [C.CalculateButton, 0])},
+      {name: 'a press is handled before the move that came after it',
+       pressFirst: true, typed: [[C.QdInput, '2']], focus: C.CalculateButton, rest: plot(200, 100),
+       steps: [down, up, key('Space'), move(plot(220, 100))],
+       texts: [[C.FiOutput, '11.00  Мгц    '], [C.KOutput, '0.90351'], [C.SwrOutput, '1.00529']],
+       events: [...times(3, [C.ResponsePlot, 200]), [C.CalculateButton, 0], [C.ResponsePlot, 220]]},
+      {name: 'the leave carries where the pointer left, not where it went on to',
+       pressFirst: true, typed: [], focus: C.FreqInput, rest: plot(300, 100),
+       steps: [move([5, 400]), move([400, 100])],
+       texts: [[C.FiOutput, '15.00  Мгц    ']],
+       events: [[C.ResponsePlot, 5 - 12], ...times(2, [C.SchematicView, 100])]},
+      {name: 'a press outside the plot, then moves into it, give readouts',
+       pressFirst: true, typed: [], focus: C.FreqInput, rest: bare,
+       steps: [down, move(plot(300, 100)), move(plot(310, 100)), up],
+       texts: [[C.FiOutput, '15.50  Мгц    ']],
+       events: [...times(2, [C.ResponsePlot, 300]), ...times(3, [C.ResponsePlot, 310])]},
+      {name: 'keys after a click on the plot follow the focus that a Tab among them moves',
+       pressFirst: true, typed: [[C.FreqInput, 'f1']], focus: C.FreqInput, rest: plot(100, 100),
+       steps: [down, up, key('x'), key('Tab'), key('y')],
+       texts: [[C.FreqInput, 'f1x'], [C.ResistanceInput, 'y']],
+       events: times(3, [C.ResponsePlot, 100])},
+      {name: 'a click on the button reads what was typed before it',
+       pressFirst: false, typed: [[C.FreqInput, '1']], focus: C.FreqInput, rest: plot(100, 100),
+       steps: [down, up, key('0'), move(button), down, up],
+       texts: [[C.FreqInput, '10'], [C.L1Output, '0.199 мкгн']],
+       events: [...times(3, [C.ResponsePlot, 100]), [C.ResponsePlot, 85 - 12],
+                [C.CalculateButton, 0]]},
+    ];
+    for (const burst of bursts) {
+      console.log(`    burst: ${burst.name}`);
+      await page.reload({waitUntil: 'load'});
+      await page.waitForFunction(() => document.documentElement.dataset.waits >= 1);
+      const root = await page.evaluate(() => {
+        const box = document.querySelector('.window').getBoundingClientRect();
+        return [box.left, box.top];
+      });
+      const at = ([x, y]) => [root[0] + x + 0.5, root[1] + y + 0.5];
+      if (burst.pressFirst) await press();
+      for (const [control, text] of burst.typed) await typeInto(control, text);
+      await page.focus(`[data-control="${burst.focus}"]`);
+      await page.mouse.move(...at(burst.rest));
+      await settle();
+      await page.evaluate(() => {
+        window.events = [];
+        Module.onEvent = (code, control, x) => { if (code === 2) window.events.push([control, x]); };
+      });
+      // Every activity sent without waiting for the one before, as the
+      // DevTools protocol's input commands, which Chromium takes in order.
+      const session = await page.createCDPSession();
+      const keys = {
+        Tab: {key: 'Tab', code: 'Tab', windowsVirtualKeyCode: 9},
+        Space: {key: ' ', code: 'Space', windowsVirtualKeyCode: 32, text: ' '},
+        Shift: {key: 'Shift', code: 'ShiftLeft', windowsVirtualKeyCode: 16},
+        Control: {key: 'Control', code: 'ControlLeft', windowsVirtualKeyCode: 17},
+      };
+      const keyOf = (name) => keys[name] || (name.startsWith('Key') ?
+          {key: name.slice(3).toLowerCase(), code: name, windowsVirtualKeyCode: name.charCodeAt(3)} :
+          {key: name, code: /[0-9]/.test(name) ? `Digit${name}` : `Key${name.toUpperCase()}`,
+           windowsVirtualKeyCode: name.toUpperCase().charCodeAt(0), text: name});
+      const sent = [];
+      let pointer = at(burst.rest);
+      let held = 0;
+      const mouse = (type) => sent.push(session.send('Input.dispatchMouseEvent', {
+        type, x: pointer[0], y: pointer[1], button: type === 'mouseMoved' && !held ? 'none' : 'left',
+        buttons: held, clickCount: type === 'mouseMoved' ? 0 : 1}));
+      const keyEvent = (type, name, modifiers) => {
+        const k = keyOf(name);
+        const text = type === 'keyDown' && k.text && !(modifiers & 2) ? {text: k.text} : {};
+        sent.push(session.send('Input.dispatchKeyEvent', {
+          type: type === 'keyDown' && !text.text ? 'rawKeyDown' : type, modifiers,
+          key: k.key, code: k.code, windowsVirtualKeyCode: k.windowsVirtualKeyCode, ...text}));
+      };
+      for (const step of burst.steps) {
+        if (step.move) {
+          pointer = at(step.move);
+          mouse('mouseMoved');
+        }
+        if (step.down) {
+          held = 1;
+          mouse('mousePressed');
+        }
+        if (step.up) {
+          held = 0;
+          mouse('mouseReleased');
+        }
+        if (step.key) {
+          const modifiers = step.modifier === 'Shift' ? 8 : step.modifier === 'Control' ? 2 : 0;
+          if (step.modifier) keyEvent('keyDown', step.modifier, modifiers);
+          keyEvent('keyDown', step.key, modifiers);
+          keyEvent('keyUp', step.key, modifiers);
+          if (step.modifier) keyEvent('keyUp', step.modifier, 0);
+        }
+      }
+      await Promise.all(sent);
+      await session.detach();
+      await settle();
+      checkEqual(JSON.stringify(await page.evaluate(() => window.events)),
+                 JSON.stringify(burst.events), `events of "${burst.name}"`);
+      for (const [control, text] of burst.texts) {
+        checkEqual(await shownText(control), text, `control ${control} after "${burst.name}"`);
+      }
+    }
+  },
+
   // On a phone's 390 pixels the window scales down whole, the plot keeping
   // its 656 pixels; a tap presses the button, and a finger along the plot
   // reads it out as the pointer does, without scrolling the page.

@@ -8,6 +8,7 @@
 
 extern "C" {
 void web_wait_for_input();  // returns once an activity has been handed on
+void web_event_taken(std::int32_t code, int control, std::int32_t x);
 }
 
 namespace diplexer {
@@ -18,7 +19,9 @@ std::int32_t WaitForEvent() {
         ShowDrawnImages();
         web_wait_for_input();
     }
-    return TakePostedEvent();
+    const std::int32_t code = TakePostedEvent();
+    web_event_taken(code, EventControlNumber(), EventPointerX());
+    return code;
 }
 
 std::size_t QueuedEvents() {

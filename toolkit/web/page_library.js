@@ -67,9 +67,15 @@ mergeInto(LibraryManager.library, {
         if (touching) return;
         page.pointer(Release, event, page.buttonBit(event.button), event.buttons);
       });
-      window.addEventListener('mousemove', function(event) {
-        if (touching) return;
-        page.pointer(Move, event, 0, event.buttons);
+      // Every position the mouse passed, also those a browser coalesces
+      // into one event a frame.
+      window.addEventListener('pointermove', function(event) {
+        if (event.pointerType != 'mouse' || touching) return;
+        var moves = event.getCoalescedEvents ? event.getCoalescedEvents() : [];
+        if (moves.length == 0) moves = [event];
+        for (var i = 0; i < moves.length; ++i) {
+          page.pointer(Move, moves[i], 0, moves[i].buttons);
+        }
       });
       root.addEventListener('mouseleave', function(event) {
         if (touching) return;
@@ -162,7 +168,6 @@ mergeInto(LibraryManager.library, {
       element.autocomplete = 'off';
       element.setAttribute('autocapitalize', 'off');
       element.setAttribute('inputmode', element.readOnly ? 'none' : 'decimal');
-      element.addEventListener('input', function() { page.controlEvent(number); });
     } else if (kindName == 'button') {
       element = document.createElement('button');
       element.type = 'button';
@@ -206,12 +211,6 @@ mergeInto(LibraryManager.library, {
     element.style.top = y + 'px';
     element.style.width = (width - 2 * edge) + 'px';
     element.style.height = (height - 2 * edge) + 'px';
-    // A field gaining or losing the focus is an event of the field; the
-    // button's only event is its press.
-    if (element.tagName == 'INPUT') {
-      element.addEventListener('focus', function() { page.controlEvent(number); });
-      element.addEventListener('blur', function() { page.controlEvent(number); });
-    }
     page.root.appendChild(element);
     page.controls[number] = element;
     if (kindName == 'field' && !page.firstField) {
@@ -272,6 +271,11 @@ mergeInto(LibraryManager.library, {
       rgba[i] = (word & 0xff00ff00) | ((word >>> 16) & 0xff) | ((word & 0xff) << 16);
     }
     canvas.getContext('2d').putImageData(image, 0, 0);
+  },
+
+  // Tells the page which event the program took: for a test's record.
+  web_event_taken: function(code, control, x) {
+    if (Module['onEvent']) Module['onEvent'](code, control, x);
   },
 
   web_wait_for_input__deps: ['$DiplexerPage'],
