@@ -92,7 +92,7 @@ async function inputTimes() {
     window.handled = [];
     const waiting = Module.onWaiting;
     let since = null;
-    for (const type of ['click', 'mousemove']) {
+    for (const type of ['click', 'pointermove']) {
       window.addEventListener(type, () => { since = performance.now(); }, true);
     }
     Module.onWaiting = () => {
