@@ -26,4 +26,10 @@ double ReadDecimal(std::string_view digits, std::int64_t exponent);
 void AppendShortest(std::string& text, double value);
 void AppendShortest(std::string& text, float value);
 
+// Appends the shortest text in plain decimal notation, never with an
+// exponent, that reads back as the same finite value, as
+// std::to_chars(first, last, value, std::chars_format::fixed) writes it
+// ("0.000068", "12000000"; a whole number with its exact digits).
+void AppendShortestFixed(std::string& text, double value);
+
 }  // namespace diplexer

@@ -71,40 +71,46 @@ ShortestDigits Decompose(std::string_view text) {
     return d;
 }
 
+// The fixed notation of a nonzero value's shortest digits, without its sign.
+// A whole number shows its exact digits, as printf's "%.0f" does, not the
+// shortest digits padded with zeros.
 template <typename T>
-void AppendShortestOf(std::string& text, T value) {
+std::string FixedText(T value, const ShortestDigits& d) {
+    const int count = int(d.digits.size());
+    if (d.exponent >= count - 1) {
+        return fmt::format("{:.0f}", value < 0 ? -value : value);
+    }
+    if (d.exponent >= 0) {
+        return d.digits.substr(0, std::size_t(d.exponent) + 1) + "." +
+               d.digits.substr(std::size_t(d.exponent) + 1);
+    }
+    return "0." + std::string(std::size_t(-d.exponent - 1), '0') + d.digits;
+}
+
+// The shorter of fixed and exponent notation, or always fixed.
+template <typename T>
+void AppendShortestOf(std::string& text, T value, bool alwaysFixed) {
     if (value == 0) {
         text += std::signbit(value) ? "-0" : "0";
         return;
     }
-    const std::string shortest = fmt::format("{}", value);
-    const ShortestDigits d = Decompose(shortest);
-    const int count = int(d.digits.size());
-
+    const ShortestDigits d = Decompose(fmt::format("{}", value));
+    const std::string fixed = FixedText(value, d);
+    if (d.negative) {
+        text += '-';
+    }
+    if (alwaysFixed) {
+        text += fixed;
+        return;
+    }
     // Exponent notation: d[.ddd]e±XX, at least two exponent digits.
     std::string scientific(1, d.digits[0]);
-    if (count > 1) {
+    if (d.digits.size() > 1) {
         scientific += '.';
         scientific.append(d.digits, 1);
     }
     scientific += fmt::format("e{}{:02}", d.exponent < 0 ? '-' : '+',
                               d.exponent < 0 ? -d.exponent : d.exponent);
-
-    // Fixed notation. A whole number shows its exact digits, as printf's
-    // "%.0f" does, not the shortest digits padded with zeros.
-    std::string fixed;
-    if (d.exponent >= count - 1) {
-        fixed = fmt::format("{:.0f}", value < 0 ? -value : value);
-    } else if (d.exponent >= 0) {
-        fixed = d.digits.substr(0, std::size_t(d.exponent) + 1) + "." +
-                d.digits.substr(std::size_t(d.exponent) + 1);
-    } else {
-        fixed = "0." + std::string(std::size_t(-d.exponent - 1), '0') + d.digits;
-    }
-
-    if (d.negative) {
-        text += '-';
-    }
     text += fixed.size() <= scientific.size() ? fixed : scientific;
 }
 
@@ -124,11 +130,15 @@ double ReadDecimal(std::string_view digits, std::int64_t exponent) {
 }
 
 void AppendShortest(std::string& text, double value) {
-    AppendShortestOf(text, value);
+    AppendShortestOf(text, value, false);
 }
 
 void AppendShortest(std::string& text, float value) {
-    AppendShortestOf(text, value);
+    AppendShortestOf(text, value, false);
+}
+
+void AppendShortestFixed(std::string& text, double value) {
+    AppendShortestOf(text, value, true);
 }
 
 }  // namespace diplexer

@@ -50,4 +50,12 @@ void AppendShortest(std::string& text, float value) {
     AppendShortestOf(text, value);
 }
 
+void AppendShortestFixed(std::string& text, double value) {
+    // The longest: 309 digits before the point, or 1074 after it, and a sign.
+    char buffer[1100];
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed).ptr;
+    text.append(buffer, end);
+}
+
 }  // namespace diplexer

@@ -359,6 +359,19 @@ const ShortestCase kShortestFloats[] = {
     {double(1e-45f), "1e-45"},
 };
 
+// The same digits in plain decimal notation, never with an exponent.
+const ShortestCase kShortestFixed[] = {
+    {0.0, "0"},
+    {-0.0, "-0"},
+    {0.000068, "0.000068"},
+    {12000000, "12000000"},
+    {-2.5, "-2.5"},
+    {1e22, "10000000000000000000000"},
+    {1.2345678901234568e20, "123456789012345683968"},
+    {1.5e-7, "0.00000015"},
+    {6.283185307179586, "6.283185307179586"},
+};
+
 TEST(DecimalConversion, WritesTheShortestTextThatReadsBack) {
     for (const ShortestCase& c : kShortestDoubles) {
         std::string text = "x";
@@ -368,6 +381,11 @@ TEST(DecimalConversion, WritesTheShortestTextThatReadsBack) {
     for (const ShortestCase& c : kShortestFloats) {
         std::string text;
         AppendShortest(text, float(c.value));
+        EXPECT_EQ(text, c.text);
+    }
+    for (const ShortestCase& c : kShortestFixed) {
+        std::string text;
+        AppendShortestFixed(text, c.value);
         EXPECT_EQ(text, c.text);
     }
 }
@@ -392,6 +410,13 @@ TEST(DecimalConversion, WritesShortestTextsAsTheCxxLibraryDoes) {
             AppendShortest(ours, value);
             char* end = std::to_chars(theirs, theirs + sizeof theirs, value).ptr;
             ASSERT_EQ(ours, std::string(theirs, end)) << i;
+            if (i % 4 == 0) {  // up to 1100 characters each
+                std::string fixed;
+                AppendShortestFixed(fixed, value);
+                char wide[1100];
+                end = std::to_chars(wide, wide + sizeof wide, value, std::chars_format::fixed).ptr;
+                ASSERT_EQ(fixed, std::string(wide, end)) << i;
+            }
         }
         if (std::isfinite(single)) {
             std::string ours;
