@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/number_text.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <system_error>
+
+#include "app/decimal_conversion.h"
 
 namespace diplexer {
 
@@ -57,14 +57,8 @@ std::string FormatFixed(double value, int decimals) {
     if (decimals < 0) {
         decimals = 0;
     }
-    // The largest double has 309 integer digits.
-    std::string text(size_t(decimals) + 330, '\0');
-    auto [end, error] = std::to_chars(text.data(), text.data() + text.size(), value,
-                                      std::chars_format::fixed, decimals);
-    if (error != std::errc()) {
-        return "NaN";  // cannot happen: the buffer holds every double
-    }
-    text.resize(size_t(end - text.data()));
+    std::string text;
+    AppendFixed(text, value, decimals);
     return text;
 }
 
@@ -164,14 +158,7 @@ double ParseNumber(std::string_view text) {
         digits.push_back('1');  // above the kept digits, below the next digit of theirs
         --exponent;
     }
-    std::string canonical = digits + "e" + std::to_string(exponent);
-    double magnitude = 0;
-    auto [end, error] =
-        std::from_chars(canonical.data(), canonical.data() + canonical.size(), magnitude);
-    (void)end;
-    if (error == std::errc::result_out_of_range) {
-        magnitude = leading > 0 ? kInfinity : 0.0;
-    }
+    const double magnitude = ReadDecimal(digits, exponent);
     return negative ? -magnitude : magnitude;
 }
 

@@ -1,27 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/shortest_number.h"
 
-#include <charconv>
+#include "app/decimal_conversion.h"
 
 namespace diplexer::cli {
 
-namespace {
-
-template <typename T>
-void Append(std::string& text, T value) {
-    char buffer[40];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    text.append(buffer, end);
-}
-
-}  // namespace
-
 void AppendShortest(std::string& text, double value) {
-    Append(text, value);
+    diplexer::AppendShortest(text, value);
 }
 
 void AppendShortest(std::string& text, float value) {
-    Append(text, value);
+    diplexer::AppendShortest(text, value);
 }
 
 std::string Shortest(double value) {

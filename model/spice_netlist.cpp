@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/spice_netlist.h"
 
-#include <charconv>
 #include <numbers>
 
+#include "app/decimal_conversion.h"
 #include "model/components.h"
 #include "model/diplexer_state.h"
 
@@ -13,9 +13,9 @@ namespace {
 
 // The shortest text that reads back as the same double, never via the locale.
 std::string Number(double value) {
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    return std::string(text, end);
+    std::string text;
+    AppendShortest(text, value);
+    return text;
 }
 
 // 2 pi as the simulator writes it, so that omega in the loss resistors is the

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -138,17 +137,15 @@ void ExpectWindowReadout(const CliRun& run, const Design& design, const std::vec
     for (std::size_t i = 0; i < F.size(); ++i) {
         const std::vector<std::string> cells = Split(lines[i + 1], ',');
         ASSERT_EQ(cells.size(), 6u) << lines[i + 1];
-        float f = 0;
-        std::from_chars(cells[0].data(), cells[0].data() + cells[0].size(), f);
+        const auto f = float(ParseNumber(cells[0]));
         EXPECT_EQ(f, F[i]) << lines[i + 1];
         const double swr = StandingWaveRatio(F[i]);
         const Complex Zin = state.Zin;
         TransferCoefficient(F[i]);
         EXPECT_EQ(cells[1], FieldText(KOutput)) << "at " << F[i] << " MHz";
         EXPECT_EQ(cells[2], FieldText(SwrOutput)) << "at " << F[i] << " MHz";
-        float re = 0, im = 0;
-        std::from_chars(cells[3].data(), cells[3].data() + cells[3].size(), re);
-        std::from_chars(cells[4].data(), cells[4].data() + cells[4].size(), im);
+        const auto re = float(ParseNumber(cells[3]));
+        const auto im = float(ParseNumber(cells[4]));
         EXPECT_EQ(re, Zin.re);
         EXPECT_EQ(im, Zin.im);
         const double m = (swr - 1) / (swr + 1);

@@ -10,7 +10,7 @@
 #include <QWheelEvent>
 
 #include "app/startup.h"
-#include "toolkit/toolkit_qt.h"
+#include "toolkit/qt/toolkit_qt.h"
 #include "window_driver.h"
 
 namespace diplexer::driver {

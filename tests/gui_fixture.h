@@ -19,7 +19,7 @@
 #include "model/diplexer_state.h"
 #include "model/fields.h"
 #include "toolkit/toolkit.h"
-#include "toolkit/toolkit_qt.h"
+#include "toolkit/qt/toolkit_qt.h"
 
 namespace diplexer {
 

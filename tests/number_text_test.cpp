@@ -3,15 +3,21 @@
 
 #include <gtest/gtest.h>
 
+#include "app/decimal_conversion.h"
+
+#include <algorithm>
+#if defined(__GLIBCXX__)
 #include <charconv>
+#endif
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
-#include <system_error>
 #include <vector>
 
 using namespace diplexer;
@@ -163,13 +169,51 @@ struct LongCase {
     double value;
 };
 
-// Exact decimal text of `value` with `decimals` digits after the point.
-std::string ExactText(long double value, int decimals) {
-    std::string text(size_t(decimals) + 5000, '\0');
-    auto [end, error] = std::to_chars(text.data(), text.data() + text.size(), value,
-                                      std::chars_format::fixed, decimals);
-    text.resize(error == std::errc() ? size_t(end - text.data()) : 0);
-    return text;
+// Exact decimal text of mantissa × 2^exponent with `decimals` digits after the
+// point, at least as many as it has.
+std::string ExactText(std::uint64_t mantissa, int exponent, int decimals) {
+    // Decimal digits, least significant first.
+    std::vector<std::uint64_t> digits;
+    for (; mantissa > 0; mantissa /= 10) {
+        digits.push_back(mantissa % 10);
+    }
+    auto multiply = [&digits](std::uint64_t factor) {
+        std::uint64_t carry = 0;
+        for (std::uint64_t& d : digits) {
+            carry += d * factor;
+            d = carry % 10;
+            carry /= 10;
+        }
+        for (; carry > 0; carry /= 10) {
+            digits.push_back(carry % 10);
+        }
+    };
+    // m × 2^-k = m × 5^k / 10^k: k digits after the point.
+    const int fraction = exponent < 0 ? -exponent : 0;
+    for (int left = exponent < 0 ? -exponent : exponent; left > 0; left -= 13) {
+        const int step = left < 13 ? left : 13;
+        std::uint64_t power = 1;
+        for (int i = 0; i < step; ++i) {
+            power *= exponent < 0 ? 5 : 2;
+        }
+        multiply(power);
+    }
+    digits.resize(std::max(digits.size(), std::size_t(fraction) + 1), 0);
+    std::string text;
+    for (std::size_t i = digits.size(); i-- > 0;) {
+        text.push_back(char('0' + digits[i]));
+        if (i == std::size_t(fraction) && decimals > 0) {
+            text.push_back('.');
+        }
+    }
+    return text + std::string(std::size_t(decimals - fraction), '0');
+}
+
+// Exact decimal text of the point halfway between `low` and the next double up.
+std::string HalfwayText(double low, int decimals) {
+    const double gap = std::nextafter(low, kInf) - low;  // a power of two, exactly
+    const auto below = std::uint64_t(low / gap);         // low in units of the gap
+    return ExactText(2 * below + 1, std::ilogb(gap) - 1, decimals);
 }
 
 // Texts whose digits past the 800th decide the result: a halfway point
@@ -182,7 +226,7 @@ std::vector<LongCase> LongCases() {
     // 2^53 + 1, halfway between 2^53 and 2^53 + 2.
     const std::string whole = "9007199254740993";
     // 2^-1075, halfway between zero and the smallest subnormal.
-    const std::string tiny = ExactText(std::ldexp(1.0L, -1075), 1080);
+    const std::string tiny = ExactText(1, -1075, 1080);
     return {
         {"halfway above 1, a 1 after 800 zeros", half + zeros + "1", above},
         {"halfway above 1, then 800 zeros", half + zeros, 1.0},
@@ -220,8 +264,7 @@ TEST(ParseNumber, RoundsHalfwayPointsLikeTheCLibrary) {
         if (std::isinf(high)) {
             continue;
         }
-        const long double halfway = (static_cast<long double>(low) + high) / 2;
-        const std::string exact = ExactText(halfway, 1100);
+        const std::string exact = HalfwayText(low, 1100);
         const std::string sticky = exact + std::string(size_t(random() % 2000), '0') + "1";
         for (const std::string& text : {exact, sticky}) {
             SCOPED_TRACE(text.substr(0, 40) + "... (" + std::to_string(text.size()) + " chars)");
@@ -238,7 +281,7 @@ TEST(ParseNumber, RoundsHalfwayPointsLikeTheCLibrary) {
 // (it reads "-\t+692570.20e" as -0, where the standard converts nothing, +0),
 // so there the program's rules are held to glibc's answers in the other tests.
 TEST(NumberText, ReadsLikeTheCStandardsStrtod) {
-#if !defined(__GLIBC__)
+#if !defined(__GLIBC__) && !defined(__EMSCRIPTEN__)  // glibc's and musl's follow it
     GTEST_SKIP() << "this C library's strtod does not follow the C standard on non-numbers";
 #endif
     ASSERT_NE(std::setlocale(LC_ALL, "C"), nullptr);
@@ -275,6 +318,116 @@ TEST(NumberText, WritesLikeTheCLibraryInTheCLocale) {
     }
 }
 
+struct ShortestCase {
+    double value;
+    const char* text;
+};
+
+// The shortest texts that read back as the same value, laid out as
+// std::to_chars lays them out: the shorter of fixed and exponent notation,
+// fixed when as long, a whole number with its exact digits.
+const ShortestCase kShortestDoubles[] = {
+    {0.0, "0"},
+    {-0.0, "-0"},
+    {0.1, "0.1"},
+    {-2.5, "-2.5"},
+    {123, "123"},
+    {100, "100"},
+    {1e6, "1e+06"},
+    {1234567, "1234567"},
+    {0.0001, "1e-04"},
+    {0.001, "0.001"},
+    {0.00012, "0.00012"},
+    {1e-5, "1e-05"},
+    {1.5e-7, "1.5e-07"},
+    {1e22, "1e+22"},
+    {1e100, "1e+100"},
+    {1.2345678901234568e20, "123456789012345683968"},
+    {12300000000000001048576.0, "1.23e+22"},
+    {5e-324, "5e-324"},
+    {6.283185307179586, "6.283185307179586"},
+    {1.9904458525843438e-07, "1.9904458525843438e-07"},
+    {std::numeric_limits<double>::max(), "1.7976931348623157e+308"},
+};
+
+const ShortestCase kShortestFloats[] = {
+    {double(0.1f), "0.1"},
+    {double(1273.885f), "1273.885"},
+    {double(16777216.0f), "16777216"},
+    {double(1e10f), "1e+10"},
+    {double(-3.4028235e38f), "-3.4028235e+38"},
+    {double(1e-45f), "1e-45"},
+};
+
+// The same digits in plain decimal notation, never with an exponent.
+const ShortestCase kShortestFixed[] = {
+    {0.0, "0"},
+    {-0.0, "-0"},
+    {0.000068, "0.000068"},
+    {12000000, "12000000"},
+    {-2.5, "-2.5"},
+    {1e22, "10000000000000000000000"},
+    {1.2345678901234568e20, "123456789012345683968"},
+    {1.5e-7, "0.00000015"},
+    {6.283185307179586, "6.283185307179586"},
+};
+
+TEST(DecimalConversion, WritesTheShortestTextThatReadsBack) {
+    for (const ShortestCase& c : kShortestDoubles) {
+        std::string text = "x";
+        AppendShortest(text, c.value);
+        EXPECT_EQ(text, std::string("x") + c.text);
+    }
+    for (const ShortestCase& c : kShortestFloats) {
+        std::string text;
+        AppendShortest(text, float(c.value));
+        EXPECT_EQ(text, c.text);
+    }
+    for (const ShortestCase& c : kShortestFixed) {
+        std::string text;
+        AppendShortestFixed(text, c.value);
+        EXPECT_EQ(text, c.text);
+    }
+}
+
+#if defined(__GLIBCXX__)
+// Where the C++ library has floating-point <charconv>, every double and float
+// gets its text.
+TEST(DecimalConversion, WritesShortestTextsAsTheCxxLibraryDoes) {
+    std::mt19937_64 random(20261213);
+    char theirs[64];
+    for (int i = 0; i < 200000; ++i) {
+        const std::uint64_t bits = random();
+        double value;
+        float single;
+        std::memcpy(&value, &bits, sizeof value);
+        std::memcpy(&single, &bits, sizeof single);
+        if (i % 2 == 1) {  // values near the plot's and the fields' magnitudes
+            value = std::ldexp(double(bits >> 11), int(random() % 120) - 100);
+        }
+        if (std::isfinite(value)) {
+            std::string ours;
+            AppendShortest(ours, value);
+            char* end = std::to_chars(theirs, theirs + sizeof theirs, value).ptr;
+            ASSERT_EQ(ours, std::string(theirs, end)) << i;
+            if (i % 4 == 0) {  // up to 1100 characters each
+                std::string fixed;
+                AppendShortestFixed(fixed, value);
+                char wide[1100];
+                end = std::to_chars(wide, wide + sizeof wide, value, std::chars_format::fixed).ptr;
+                ASSERT_EQ(fixed, std::string(wide, end)) << i;
+            }
+        }
+        if (std::isfinite(single)) {
+            std::string ours;
+            AppendShortest(ours, single);
+            char* end = std::to_chars(theirs, theirs + sizeof theirs, single).ptr;
+            ASSERT_EQ(ours, std::string(theirs, end)) << i;
+        }
+    }
+}
+#endif
+
 // Russian writes a decimal comma. Locale names are the C library's own: glibc's
 // ru_RU.UTF-8, Windows' Russian_Russia.1251.
 const char* SetRussianLocale() {
@@ -287,6 +440,9 @@ const char* SetRussianLocale() {
 }
 
 TEST(NumberText, IgnoresTheLocale) {
+#if defined(__EMSCRIPTEN__)
+    GTEST_SKIP() << "this C library (emscripten's musl) has no locale with a decimal comma";
+#endif
     const char* russian = SetRussianLocale();
     ASSERT_NE(russian, nullptr) << "no Russian locale (Debian package locales-all)";
     char comma[16];

@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <charconv>
 #include <complex>
 #include <cstdio>
 #include <filesystem>
@@ -18,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/decimal_conversion.h"
+#include "app/number_text.h"
 #include "display/plot_scale.h"
 #include "model/components.h"
 #include "model/diplexer_state.h"
@@ -78,13 +79,15 @@ bool ReadVector(std::string_view line, std::string_view name, Cx& value) {
     if (comma == std::string_view::npos) {
         return false;
     }
-    double re = 0, im = 0;
-    const auto a = std::from_chars(line.data(), line.data() + comma, re);
-    const auto b = std::from_chars(line.data() + comma + 1, line.data() + line.size(), im);
-    if (a.ec != std::errc() || b.ec != std::errc()) {
+    const std::string_view re = line.substr(0, comma);
+    const std::string_view im = line.substr(comma + 1);
+    auto number = [](std::string_view text) {
+        return !text.empty() && text.find_first_not_of("0123456789+-.eE") == std::string_view::npos;
+    };
+    if (!number(re) || !number(im)) {
         return false;
     }
-    value = Cx(re, im);
+    value = Cx(ParseNumber(re), ParseNumber(im));
     return true;
 }
 
@@ -96,9 +99,8 @@ std::vector<Simulated> Simulate(const std::vector<float>& frequencies, std::stri
     // coils' loss resistors would be 0 ohm and the DC matrix singular).
     deck += ".options noopac\n.control\nset numdgt=17\n";
     for (float f : frequencies) {
-        char hertz[32];
-        const auto end = std::to_chars(hertz, hertz + sizeof hertz, SpiceHertz(f)).ptr;
-        const std::string h(hertz, end);
+        std::string h;
+        AppendShortest(h, SpiceHertz(f));
         deck += "ac lin 1 " + h + " " + h + "\n";
         deck += "print v(in) i(vin) v(node) v(load) i(vseries)\n";
     }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's window toolkit: one top-level window, its controls addressed
-// by number, drawing and events. Implemented over Qt (toolkit_*.cpp) and over
-// the Windows API (win32/); nothing outside the toolkit's own files sees either.
+// by number, drawing and events. Implemented over Qt (qt/), over the Windows
+// API (win32/) and in a web page (web/); nothing outside the toolkit's own
+// files sees any of them.
 #pragma once
 
 #include <cstddef>

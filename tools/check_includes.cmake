@@ -7,8 +7,13 @@
 #   toolkit/pointer_rules.*               toolkit/pointer_rules.h only
 #   toolkit/win32/                        toolkit/win32/, toolkit.h, pixels.h,
 #                                         pointer_rules.h, and the Windows API
-#   toolkit/ (the rest)                   toolkit/, and Qt
-#   app/number_text.*                     app/number_text.h only
+#   toolkit/qt/                           toolkit/qt/, toolkit.h, pixels.h,
+#                                         pointer_rules.h, event_queue.h, and Qt
+#   toolkit/web/                          toolkit/web/, toolkit.h, pixels.h,
+#                                         pointer_rules.h, event_queue.h, and emscripten
+#   toolkit/ (the rest: toolkit.h)        toolkit/
+#   app/number_text.*, decimal_conversion*  app/number_text.h, decimal_conversion.h,
+#                                         and fmt and fast_float, which no other file includes
 #   app/control_numbers.h                 nothing of the program
 #   model/                                model/, number text, control numbers
 #   display/                              display/, model/, number text, control numbers,
@@ -17,12 +22,13 @@
 #   cli/                                  cli/, model/, number text, control numbers,
 #                                         display/plot_scale.h (no toolkit, no Qt)
 # Qt headers only in the Qt toolkit's own files, the Windows API's only in the
-# Windows toolkit's; no include climbs out with "../".
+# Windows toolkit's, emscripten's only in the web toolkit's; no include climbs out with "../".
 if(NOT DEFINED ROOT)
     message(FATAL_ERROR "usage: cmake -DROOT=<source tree> -P check_includes.cmake")
 endif()
 
-set(shared_text "app/number_text\\.h|app/control_numbers\\.h")
+set(number_text "app/number_text\\.h|app/decimal_conversion\\.h")
+set(shared_text "${number_text}|app/control_numbers\\.h")
 set(toolkit_api "toolkit/toolkit\\.h|toolkit/pixels\\.h")
 
 function(allowed_includes file result)
@@ -34,10 +40,14 @@ function(allowed_includes file result)
         set(pattern "toolkit/pointer_rules\\.h")
     elseif(file MATCHES "^toolkit/win32/")
         set(pattern "toolkit/win32/[a-z0-9_]+\\.h|${toolkit_api}|toolkit/pointer_rules\\.h|toolkit/event_queue\\.h")
+    elseif(file MATCHES "^toolkit/web/")
+        set(pattern "toolkit/web/[a-z0-9_]+\\.h|${toolkit_api}|toolkit/pointer_rules\\.h|toolkit/event_queue\\.h")
+    elseif(file MATCHES "^toolkit/qt/")
+        set(pattern "toolkit/qt/[a-z0-9_]+\\.h|${toolkit_api}|toolkit/pointer_rules\\.h|toolkit/event_queue\\.h")
     elseif(file MATCHES "^toolkit/")
         set(pattern "toolkit/[a-z_]+\\.h")
-    elseif(file MATCHES "^app/number_text\\.")
-        set(pattern "app/number_text\\.h")
+    elseif(file MATCHES "^app/(number_text|decimal_conversion)")
+        set(pattern "${number_text}")
     elseif(file MATCHES "^app/control_numbers\\.h$")
         set(pattern "")
     elseif(file MATCHES "^model/")
@@ -66,12 +76,20 @@ foreach(file IN LISTS sources)
     allowed_includes(${file} pattern)
     file(STRINGS ${ROOT}/${file} lines REGEX "^[ \t]*#[ \t]*include")
     set(qt_allowed FALSE)
-    if(file MATCHES "^toolkit/toolkit_")
+    if(file MATCHES "^toolkit/qt/")
         set(qt_allowed TRUE)
     endif()
     set(windows_allowed FALSE)
     if(file MATCHES "^toolkit/win32/")
         set(windows_allowed TRUE)
+    endif()
+    set(browser_allowed FALSE)
+    if(file MATCHES "^toolkit/web/")
+        set(browser_allowed TRUE)
+    endif()
+    set(conversion_allowed FALSE)
+    if(file MATCHES "^app/decimal_conversion_")
+        set(conversion_allowed TRUE)
     endif()
     foreach(line IN LISTS lines)
         string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*" "" included "${line}")
@@ -87,6 +105,14 @@ foreach(file IN LISTS sources)
         elseif(included MATCHES "^<(windows|windowsx|commctrl|oleacc|objbase|initguid|winuser|wingdi)\\.h>$")
             if(NOT windows_allowed)
                 set(bad "is a Windows API header, which only the Windows toolkit may include")
+            endif()
+        elseif(included MATCHES "^<emscripten[/.]")
+            if(NOT browser_allowed)
+                set(bad "is an emscripten header, which only the web toolkit may include")
+            endif()
+        elseif(included MATCHES "^<(fmt|fast_float)/")
+            if(NOT conversion_allowed)
+                set(bad "is a decimal conversion header, which only the number text may include")
             endif()
         elseif(included MATCHES "^\"(.*)\"$")
             set(header "${CMAKE_MATCH_1}")

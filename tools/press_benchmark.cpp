@@ -29,7 +29,7 @@
 #include "model/network_response.h"
 #include "toolkit/pixels.h"
 #include "toolkit/toolkit.h"
-#include "toolkit/toolkit_qt.h"
+#include "toolkit/qt/toolkit_qt.h"
 
 namespace {
 

@@ -2,5 +2,5 @@
 // Not built: the include check must refuse this file of the display.
 #include <QWidget>
 
-#include "../toolkit/toolkit_qt.h"
+#include "../toolkit/qt/toolkit_qt.h"
 #include "display/plot_scale.h"

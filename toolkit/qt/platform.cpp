@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/toolkit_qt.h"
+#include "toolkit/qt/toolkit_qt.h"
 
 namespace diplexer {
 

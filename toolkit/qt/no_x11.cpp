@@ -3,7 +3,7 @@
 // knows the frame before the window is shown.
 #include <QScreen>
 
-#include "toolkit/toolkit_qt.h"
+#include "toolkit/qt/toolkit_qt.h"
 
 namespace diplexer {
 

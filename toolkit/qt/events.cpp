@@ -2,7 +2,7 @@
 #include <QApplication>
 #include <QEventLoop>
 
-#include "toolkit/toolkit_qt.h"
+#include "toolkit/qt/toolkit_qt.h"
 
 namespace diplexer {
 

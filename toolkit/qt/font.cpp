@@ -11,7 +11,7 @@
 
 #include <string>
 
-#include "toolkit/toolkit_qt.h"
+#include "toolkit/qt/toolkit_qt.h"
 
 namespace diplexer {
 

@@ -26,7 +26,7 @@
 #include <optional>
 
 #include "toolkit/pointer_rules.h"
-#include "toolkit/toolkit_qt.h"
+#include "toolkit/qt/toolkit_qt.h"
 
 namespace diplexer {
 

@@ -3,7 +3,7 @@
 #include <QEvent>
 #include <QPainter>
 
-#include "toolkit/toolkit_qt.h"
+#include "toolkit/qt/toolkit_qt.h"
 
 namespace diplexer {
 

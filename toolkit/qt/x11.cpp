@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "toolkit/toolkit_qt.h"
+#include "toolkit/qt/toolkit_qt.h"
 
 // Xlib last: its macros (None, Bool, Status...) would clash with Qt's names.
 #include <X11/Xatom.h>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/toolkit_qt.h"
+#include "toolkit/qt/toolkit_qt.h"
 
 namespace diplexer {
 

@@ -35,7 +35,7 @@ class ToolkitWindow final : public QWidget {
 };
 
 // A canvas: its content is an off-screen RGB image of its drawable size. It
-// only paints: its pointer input goes to the pointer rules (toolkit_input).
+// only paints: its pointer input goes to the pointer rules (input.cpp).
 class ToolkitCanvas final : public QWidget {
   public:
     ToolkitCanvas(bool sunken, QWidget* parent);
@@ -65,7 +65,7 @@ std::string ShownText(QWidget* widget);
 void FlushControlTexts();
 void ForgetEvents();
 
-// The one queue of input, in arrival order (toolkit_input.cpp): input that
+// The one queue of input, in arrival order (input.cpp): input that
 // arrives while anything of ours waits, waits too, and is handed on one
 // activity at a time.
 void StartInputQueue();

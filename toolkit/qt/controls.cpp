@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "toolkit/toolkit_qt.h"
+#include "toolkit/qt/toolkit_qt.h"
 
 namespace diplexer {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "toolkit/toolkit_qt.h"
+#include "toolkit/qt/toolkit_qt.h"
 
 namespace diplexer {
 

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page's folder served from 127.0.0.1 as any static web server serves
+// it, and headless Chromium to open it in, for the web tests and tools.
+import fs from 'node:fs';
+import http from 'node:http';
+import path from 'node:path';
+import zlib from 'node:zlib';
+import puppeteer from 'puppeteer-core';
+
+const types = {
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
+  '.woff2': 'font/woff2', '.txt': 'text/plain; charset=utf-8', '.png': 'image/png',
+  '.json': 'application/json', '.webmanifest': 'application/manifest+json',
+};
+
+// Serves `folder`, gzip-compressed for a browser that takes it, as a web
+// server set up for a page usually does; returns {address, requests, close}.
+// Every request's path is kept in `requests`.
+export async function servePage(folder) {
+  const root = path.resolve(folder);
+  const requests = [];
+  const server = http.createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    const file = path.join(root, name === '/' ? 'index.html' : name);
+    requests.push(name);
+    if (!file.startsWith(root) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
+      response.writeHead(404);
+      response.end();
+      return;
+    }
+    const headers = {'Content-Type': types[path.extname(file)] || 'application/octet-stream'};
+    let body = fs.readFileSync(file);
+    if (/\bgzip\b/.test(request.headers['accept-encoding'] || '') && path.extname(file) !== '.woff2') {
+      body = zlib.gzipSync(body, {level: 9});
+      headers['Content-Encoding'] = 'gzip';
+    }
+    headers['Content-Length'] = body.length;
+    response.writeHead(200, headers);
+    response.end(body);
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return {
+    address: `http://127.0.0.1:${server.address().port}/`,
+    requests,
+    close: () => server.close(),
+  };
+}
+
+// Debian's Chromium, headless, in the browser locale `lang`, with a fresh
+// profile of its own (puppeteer makes one for each start).
+export function launchChromium(lang) {
+  return puppeteer.launch({
+    executablePath: process.env.DIPLEXER_CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+           '--disable-component-update', '--disable-sync', `--lang=${lang}`],
+    env: {...process.env, LANGUAGE: lang},
+  });
+}

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page in headless Chromium after a press of «РАСЧЕТ», the pointer over
+// the plot at 10 MHz, as a PNG of the window; with a width under 850, as a
+// phone shows it, the press and the readout by touch.
+//   node screenshot.mjs PAGE_DIR OUT.png [WIDTH]
+import {launchChromium, servePage} from './browser.mjs';
+
+const [pageDir, out, widthArgument] = process.argv.slice(2);
+const width = Number(widthArgument || 850);
+const phone = width < 850;
+const server = await servePage(pageDir);
+const browser = await launchChromium('ru');
+const page = await browser.newPage();
+await page.setViewport({width, height: phone ? 844 : 630, hasTouch: phone, isMobile: phone,
+                        deviceScaleFactor: phone ? 3 : 1});
+await page.goto(server.address, {waitUntil: 'load'});
+await page.waitForFunction(() => document.documentElement.dataset.waits >= 1);
+// Places in page coordinates, the window scaled as the page shows it.
+const spot = (number, x, y) => page.evaluate((n, x, y) => {
+  const element = document.querySelector(`[data-control="${n}"]`);
+  const box = element.getBoundingClientRect();
+  const scale = box.width / element.offsetWidth;
+  return [box.left + (element.clientLeft + x + 0.5) * scale,
+          box.top + (element.clientTop + y + 0.5) * scale];
+}, number, x, y);
+const settle = () => page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 0)));
+const [bx, by] = await spot(14, 65, 20);
+const [px, py] = await spot(9, 200, 100);
+if (phone) {
+  await page.touchscreen.tap(bx, by);
+  await settle();
+  await page.touchscreen.touchStart(px - 40, py);
+  await page.touchscreen.touchMove(px, py);
+  await settle();
+} else {
+  await page.mouse.click(bx, by);
+  await page.mouse.move(px, py);
+  await settle();
+}
+const shown = await page.evaluate(() => ['20', '18', '13'].map(
+  (n) => document.querySelector(`[data-control="${n}"]`).value));
+console.log(`Fi "${shown[0]}", K "${shown[1]}", D "${shown[2]}"`);
+await page.screenshot({path: out, clip: {x: 0, y: 0, width, height: phone ? 844 : 630}});
+await browser.close();
+server.close();
