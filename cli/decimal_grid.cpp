@@ -2,12 +2,13 @@
 #include "cli/decimal_grid.h"
 
 #include <algorithm>
-#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 
+#include "app/decimal_conversion.h"
 #include "cli/double_double.h"
 
 namespace diplexer::cli {
@@ -61,14 +62,11 @@ std::string Digits(U128 value) {
 }
 
 double Parse(const std::string& digits, std::int64_t exponent) {
-    const std::string text = digits + "e" + std::to_string(exponent);
-    double value = 0;
-    if (std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc()) {
-        // Out of range: too large for a double, or nearer 0 than to the least one.
-        return std::int64_t(digits.size()) + exponent > 0 ? std::numeric_limits<double>::infinity()
-                                                          : 0.0;
-    }
-    return value;
+    // Too large for a double: infinity; nearer 0 than to the least one: 0.
+    const std::size_t first = digits.find_first_not_of('0');
+    return first == std::string::npos
+               ? 0.0
+               : ReadDecimal(std::string_view(digits).substr(first), exponent);
 }
 
 // The digit string one unit in its last place above `digits`.
@@ -129,14 +127,27 @@ void MultiplyPair(double& hi, double& lo, double m) {
     lo = q.lo;
 }
 
+// A double's bits and back (emscripten's libc++ has no std::bit_cast).
+std::uint64_t BitsOf(double value) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+double DoubleOf(std::uint64_t bits) {
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
 // The distance from a normal double to the next one towards 0.
 double SpacingBelow(double value) {
-    const std::uint64_t bits = std::bit_cast<std::uint64_t>(std::abs(value));
+    const std::uint64_t bits = BitsOf(std::abs(value));
     const std::uint64_t exponent = bits >> 52;
     const bool powerOfTwo = (bits & ((std::uint64_t(1) << 52) - 1)) == 0;
     // 2^(exponent - 1075) is a unit in the last place; below a power of two, half of it.
     const std::uint64_t unit = exponent - (powerOfTwo ? 53 : 52);
-    return unit >= 1 ? std::bit_cast<double>(unit << 52) : 0;
+    return unit >= 1 ? DoubleOf(unit << 52) : 0;
 }
 
 constexpr double kTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,

@@ -20,11 +20,9 @@ std::string Shortest(double value) {
 }
 
 std::string ShortestFixed(double value) {
-    // The longest: 309 digits before the point, or 1074 after it, and a sign.
-    char buffer[1100];
-    const auto end =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed).ptr;
-    return std::string(buffer, end);
+    std::string text;
+    diplexer::AppendShortestFixed(text, value);
+    return text;
 }
 
 }  // namespace diplexer::cli
