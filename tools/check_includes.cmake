@@ -17,7 +17,8 @@
 #   cli/                                  cli/, model/, number text, control numbers,
 #                                         display/plot_scale.h (no toolkit, no Qt)
 # Qt headers only in the Qt toolkit's own files, the Windows API's only in the
-# Windows toolkit's; no include climbs out with "../".
+# Windows toolkit's and in diplexer-cli's console text (cli/windows_console.cpp:
+# its command line and console in UTF-16); no include climbs out with "../".
 if(NOT DEFINED ROOT)
     message(FATAL_ERROR "usage: cmake -DROOT=<source tree> -P check_includes.cmake")
 endif()
@@ -70,7 +71,7 @@ foreach(file IN LISTS sources)
         set(qt_allowed TRUE)
     endif()
     set(windows_allowed FALSE)
-    if(file MATCHES "^toolkit/win32/")
+    if(file MATCHES "^toolkit/win32/" OR file STREQUAL "cli/windows_console.cpp")
         set(windows_allowed TRUE)
     endif()
     foreach(line IN LISTS lines)
