@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows packages as a user gets them, under Wine (WINEPREFIX, DISPLAY and
 # the rest set by tools/run-windows-tests): the archive holds the two programs
-# alone; the installer, run silently, puts the programs, its uninstaller, a Start-menu
+# and the licence; the installer, run silently, puts the programs, the licence,
+# its uninstaller, a Start-menu
 # shortcut and its entry among the installed programs in place; the installed
 # program starts and closes with exit code 0; the silent uninstaller leaves
 # nothing behind. With the program running, a silent upgrade and the silent
@@ -31,8 +32,8 @@ absent() { [ ! -e "$1" ]; }
 
 setup=$(ls "$package"/diplexer-*-setup.exe)
 archive=$(ls "$package"/diplexer-*-windows-x64.zip)
-check "the archive holds diplexer.exe and diplexer-cli.exe alone" \
-    test "$(unzip -Z1 "$archive" | sort | tr '\n' ' ')" = "diplexer-cli.exe diplexer.exe "
+check "the archive holds diplexer.exe, diplexer-cli.exe and LICENSE.txt alone" \
+    test "$(unzip -Z1 "$archive" | sort | tr '\n' ' ')" = "LICENSE.txt diplexer-cli.exe diplexer.exe "
 
 drive_c=$WINEPREFIX/drive_c
 folder="$drive_c/Program Files/Diplexer"
@@ -67,7 +68,13 @@ check "the shortcut names the installed program" \
     grep -qa 'Program Files\\Diplexer\\diplexer.exe' "$shortcut"
 check "the entry among the installed programs" registered DisplayName "Диплексер"
 check "with its silent uninstaller" \
-    registered QuietUninstallString '\"C:\\Program Files\\Diplexer\\Uninstall.exe\" /S'
+    registered QuietUninstallString '\"C:\\Program Files\\Diplexer\\Uninstall.exe\" /AllUsers /S'
+# The entry's size: the installed files' in KiB (each rounded).
+estimated=$(iconv -f UTF-16 -t UTF-8 "$HOME/entry.reg" | sed -n 's/^"EstimatedSize"=dword:\([0-9a-f]*\).*/\1/p')
+files_kib=$(($(cat "$folder"/* | wc -c) / 1024))
+check "and its size, $((16#${estimated:-0})) KiB" test $((16#${estimated:-0} - files_kib)) -ge -4 -a \
+    $((16#${estimated:-0} - files_kib)) -le 4
+check "the licence beside the program" cmp "$folder/LICENSE.txt" "$package/portable/LICENSE.txt"
 check "the installed program starts and ends with exit code 0 when closed" \
     "$wine" "$session" 'C:\Program Files\Diplexer\diplexer.exe' wm-close
 
@@ -82,7 +89,7 @@ done
 unchanged() {
     cmp "$folder/diplexer.exe" "$HOME/marked-diplexer.exe" &&
         cmp "$folder/diplexer-cli.exe" "$HOME/marked-diplexer-cli.exe" &&
-        test "$(ls "$folder" | tr '\n' ' ')" = "Uninstall.exe diplexer-cli.exe diplexer.exe "
+        test "$(ls "$folder" | tr '\n' ' ')" = "LICENSE.txt Uninstall.exe diplexer-cli.exe diplexer.exe "
 }
 while_running() {
     "$wine" "$session" 'C:\Program Files\Diplexer\diplexer.exe' wm-close "$1" |
@@ -107,8 +114,8 @@ check "with diplexer-cli.exe held open a silent upgrade fails (exit code $status
 check "and leaves the old files, and nothing else" unchanged
 check "and the entry" registered DisplayName "Диплексер"
 
-uninstall() {  # FOLDER (Windows): run in place, so that it is over when it returns
-    "$wine" "$command_line" "\"$1\\Uninstall.exe\" /S _?=$1"
+uninstall() {  # FOLDER (Windows) [MODE]: run in place, so that it is over when it returns
+    "$wine" "$command_line" "\"$1\\Uninstall.exe\" /${2:-AllUsers} /S _?=$1"
 }
 check "the uninstaller ends with exit code 0" uninstall 'C:\Program Files\Diplexer'
 rm -f "$folder/Uninstall.exe"  # run in place, it cannot remove itself
@@ -134,6 +141,31 @@ rm -f "$chosen_unix/Uninstall.exe"
 check "and leaves nothing of the program" \
     bash -c "[ -z \"\$(ls -A '$chosen_unix')\" ] && [ ! -e '$shortcut' ]"
 rm -rf "$drive_c/Программы и данные"
+
+# For the current user alone: in the user's programs folder, the entry and the
+# shortcut the user's own, nothing for all users.
+"$wine" "$setup" /S /CurrentUser && status=0 || status=$?
+check "installed for the current user alone (exit code $status)" test "$status" = 0
+mine=$(find "$drive_c/users" -path '*/AppData/Local/Programs/Diplexer' -type d | head -1)
+check "in the user's programs folder" test -n "$mine" -a -f "$mine/diplexer.exe"
+check "with the licence" test -f "$mine/LICENSE.txt"
+check "nothing in Program Files" absent "$folder"
+check "no entry for all users" bash -c "! '$wine' reg query '$key' >/dev/null 2>&1"
+check "no shortcut for all users" absent "$shortcut"
+user_shortcut=$(find "$drive_c/users" -path '*/Start Menu/Programs/Диплексер.lnk' | head -1)
+check "the user's shortcut «Диплексер»" test -n "$user_shortcut"
+key=${key/HKLM/HKCU}
+mine_windows='C:'$(echo "${mine#"$drive_c"}" | tr / '\\')
+check "the user's entry names the folder" registered InstallLocation "${mine_windows//\\/\\\\}"
+check "and its silent uninstaller" registered QuietUninstallString \
+    "\\\"${mine_windows//\\/\\\\}\\\\Uninstall.exe\\\" /CurrentUser /S"
+check "the uninstaller ends with exit code 0" uninstall "$mine_windows" CurrentUser
+rm -f "$mine/Uninstall.exe"
+check "and leaves nothing of the program" \
+    bash -c "[ -z \"\$(ls -A '$mine')\" ] && [ ! -e '$user_shortcut' ]"
+check "and no entry" bash -c "! '$wine' reg query '$key' >/dev/null 2>&1"
+rm -rf "$mine"
+key=${key/HKCU/HKLM}
 
 # A folder that cannot be made (a file stands where it would be): a non-zero
 # exit code, no other folder taken instead, nothing registered, no shortcut.
