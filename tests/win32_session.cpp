@@ -119,6 +119,16 @@ void CheckWindow(HWND window) {
           "centred on the work area by its outer size");
 }
 
+// Whether the window is in front and its thread has a window with the
+// keyboard focus.
+bool HasTheKeyboard(HWND window) {
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof(thread);
+    return GetForegroundWindow() == window &&
+           GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread) &&
+           thread.hwndFocus != nullptr;
+}
+
 // Runs a command line as typed and prints its exit code.
 void RunWhileOpen(std::wstring line) {
     STARTUPINFOW startup{};
@@ -164,7 +174,12 @@ int wmain(int argc, wchar_t** argv) {
         if (argc == 4) {
             RunWhileOpen(argv[3]);
         }
+        // The keys go to the window that has the keyboard when they arrive:
+        // the program's window in front, with one of its controls focused.
         SetForegroundWindow(window);
+        while (!HasTheKeyboard(window)) {
+            Sleep(10);
+        }
         if (way == L"wm-close") {
             PostMessageW(window, WM_CLOSE, 0, 0);
         } else if (way == L"alt-f4") {
