@@ -41,7 +41,13 @@ Outcome CannotWrite(const std::string& path, const std::string& why) {
 
 Outcome WriteWholeFile(const std::string& path,
                        const std::function<void(const ChunkWriter&)>& produce) {
+#ifdef _WIN32
+    // The name is UTF-8; Windows' standard library would read its bytes in
+    // another code page.
+    const std::filesystem::path target(std::u8string(path.begin(), path.end()));
+#else
     const std::filesystem::path target(path);
+#endif
     if (path.empty() || !target.has_filename()) {
         return CannotWrite(path, "not a file name");
     }

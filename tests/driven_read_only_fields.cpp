@@ -104,10 +104,14 @@ TEST_F(ReadOnlyFields, TheControlHasTheNewestTextWhenAsked) {
 
 // A click puts the caret between the characters under the pointer, in the
 // newest text; Shift+End selects from there to its end, Ctrl+C copies that.
+// The newest is the readout of the plot's leaving, at the first place of the
+// pointer outside it: on the field, where the click goes.
 TEST_F(ReadOnlyFields, AClickAndTheKeyboardSelectAndCopyTheNewestText) {
     drive::MovePointer(ResponsePlot, kLongColumn, kRow);
     drive::MovePointer(ResponsePlot, kShortColumn, kRow);
-    constexpr int kClickX = 30;  // in "3.00  Мгц", past the digits
+    constexpr int kClickX = 30;  // in "38.90  Мгц", past the digits
+    POINT left{kClickX, 5};
+    MapWindowPoints(FieldWindow(FiOutput), FieldWindow(ResponsePlot), &left, 1);
     drive::ClickLeft(FiOutput, kClickX, 5);
     ASSERT_EQ(drive::FocusedControl(), FiOutput);
     SendKeys({{VK_SHIFT, false}, {VK_END, false}, {VK_END, true}, {VK_SHIFT, true}});
@@ -115,7 +119,7 @@ TEST_F(ReadOnlyFields, AClickAndTheKeyboardSelectAndCopyTheNewestText) {
     DWORD end = 0;
     SendMessageW(FieldWindow(FiOutput), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
                  reinterpret_cast<LPARAM>(&end));
-    const std::wstring newest = Wide(FiText(kShortColumn));
+    const std::wstring newest = Wide(FiText(left.x));
     const auto under = DWORD(
         LOWORD(SendMessageW(FieldWindow(FiOutput), EM_CHARFROMPOS, 0, MAKELPARAM(kClickX, 5))));
     EXPECT_GT(under, 0u);

@@ -49,6 +49,18 @@ constexpr std::uint32_t kBlack = PixelOf(kGridColour);
 constexpr std::uint32_t kGreen = PixelOf(kTransferColour);
 constexpr std::uint32_t kRed = PixelOf(kSwrColour);
 
+// How many pixels of two pictures of one control differ.
+long DifferingPixels(const drive::Pixels& a, const drive::Pixels& b) {
+    if (a.words.size() != b.words.size()) {
+        return -1;
+    }
+    long differing = 0;
+    for (std::size_t i = 0; i < a.words.size(); ++i) {
+        differing += a.words[i] != b.words[i] ? 1 : 0;
+    }
+    return differing;
+}
+
 void WritePpm(const drive::Pixels& pixels, const std::string& path) {
     std::FILE* file = std::fopen(path.c_str(), "wb");
     ASSERT_NE(file, nullptr) << path;
@@ -230,6 +242,57 @@ TEST_F(DrivenWindow, TabWalksTheFieldsAndTheButtonInCreationOrder) {
     drive::ClickLeft(FreqLabel, 10, 10);
     drive::ClickLeft(SchematicView, 10, 10);
     EXPECT_EQ(drive::FocusedControl(), FreqInput);
+}
+
+// At start the first field has the keyboard, its text selected as Tab
+// selects it: the first key typed replaces it.
+TEST_F(DrivenWindow, TheFirstKeystrokeGoesToTheFirstField) {
+    EXPECT_EQ(drive::FocusedControl(), FreqInput);
+    drive::TypeKeys("2");
+    EXPECT_EQ(drive::ShownText(FreqInput), "2");
+}
+
+// After another window has had the keyboard, it comes back to the control
+// that had it, with the caret where it was, and Tab goes on from there.
+TEST_F(DrivenWindow, TheFocusComesBackAfterAnotherWindow) {
+    drive::ClickLeft(QkInput, 90, 8);  // right of "60": the caret at its end
+    ASSERT_EQ(drive::FocusedControl(), QkInput);
+    drive::VisitAnotherWindow();
+    EXPECT_EQ(drive::FocusedControl(), QkInput);
+    drive::TypeKeys("2");
+    EXPECT_EQ(drive::ShownText(QkInput), "602");
+    drive::PressKey(drive::Key::Tab);
+    EXPECT_EQ(drive::FocusedControl(), QdInput);
+    // The button too: Space presses it once it is back.
+    drive::Focus(CalculateButton);
+    drive::VisitAnotherWindow();
+    EXPECT_EQ(drive::FocusedControl(), CalculateButton);
+    drive::PressKey(drive::Key::Space);
+    EXPECT_EQ(drive::ShownText(L1Output), "0.199 мкгн");
+}
+
+// D's text with its blanks is wider than its field: Tab into it selects it
+// all and shows its end. Once the focus has moved on, and after a press that
+// writes the same text, the field shows it from its first character again,
+// pixel for pixel as a fresh write shows it.
+TEST_F(DrivenWindow, AWideTextShowsFromItsStartAfterTheFocusLeavesIt) {
+    Press();
+    const drive::Pixels written = drive::ShownPixels(LossOutput);
+    drive::Focus(QdInput);
+    drive::PressKey(drive::Key::Tab);
+    ASSERT_EQ(drive::FocusedControl(), LossOutput);
+    drive::PressKey(drive::Key::Tab);
+    ASSERT_EQ(drive::FocusedControl(), CalculateButton);
+    EXPECT_EQ(DifferingPixels(drive::ShownPixels(LossOutput), written), 0) << "after Tab out";
+    drive::PressKey(drive::Key::Space);
+    EXPECT_EQ(drive::ShownText(LossOutput), "0.5606           ");
+    EXPECT_EQ(DifferingPixels(drive::ShownPixels(LossOutput), written), 0) << "after a press";
+    // Back in the field it shows otherwise (selected, from its end): the
+    // comparisons above can tell.
+    drive::PressKey(drive::Key::ShiftTab);
+    ASSERT_EQ(drive::FocusedControl(), LossOutput);
+    drive::ClickAway();
+    EXPECT_GT(DifferingPixels(drive::ShownPixels(LossOutput), written), 0);
 }
 
 TEST_F(DrivenWindow, SpacePressesTheButtonAndEnterDoesNot) {

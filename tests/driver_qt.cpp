@@ -116,6 +116,25 @@ void TypeInto(int control, const std::string& text) {
     Settle();
 }
 
+void TypeKeys(const std::string& text) {
+    QWidget* target = QApplication::focusWidget();
+    QTest::keyClicks(target != nullptr ? target : MainWindowWidget(), QString::fromStdString(text));
+    Settle();
+}
+
+void VisitAnotherWindow() {
+    QWidget other;
+    other.resize(200, 100);
+    other.show();
+    QApplication::setActiveWindow(&other);
+    (void)QTest::qWaitForWindowActive(&other);
+    Settle();
+    other.close();
+    Settle();
+    ShowInFront();
+    Settle();
+}
+
 // The shape of the widget under the pointer, or of the nearest parent that
 // sets one.
 Shape PointerShapeShown() {

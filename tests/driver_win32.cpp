@@ -51,6 +51,23 @@ INPUT KeyInput(WORD key, bool up) {
     return input;
 }
 
+// Whether a canvas the pointer has left is still to hear of it. The system
+// tells a canvas in its own time (Wine, on a timer), and with the pointer's
+// place at that time: heard after the test's next step, a leaving of the plot
+// would read it out where that step has put the pointer.
+bool LeaveAwaited() {
+    POINT cursor;
+    GetCursorPos(&cursor);
+    HWND under = WindowFromPoint(cursor);
+    for (int n = 1; n < kMaxControls; ++n) {
+        const ControlRecord* control = Control(n);
+        if (control != nullptr && control->trackingLeave && control->hwnd != under) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // An absolute move, in the 0 to 65535 scale of the primary screen that Windows
 // maps back to pixel (d * size) >> 16: the smallest d that lands on the pixel.
 void MoveTo(POINT screen) {
@@ -61,6 +78,9 @@ void MoveTo(POINT screen) {
     move.mi.dy = LONG((std::int64_t(screen.y) * 65536 + height - 1) / height);
     Send({move});
     Settle();
+    while (LeaveAwaited()) {
+        Settle();
+    }
 }
 
 }  // namespace
@@ -151,9 +171,7 @@ int FocusedControl() {
     return GetDlgCtrlID(focus) - kControlIdBase;
 }
 
-void TypeInto(int control, const std::string& text) {
-    Focus(control);
-    SendMessageW(ControlWindow(control), EM_SETSEL, 0, -1);
+void TypeKeys(const std::string& text) {
     std::vector<INPUT> keys;
     for (char c : text) {
         for (bool up : {false, true}) {
@@ -165,6 +183,24 @@ void TypeInto(int control, const std::string& text) {
         }
     }
     SendInput(UINT(keys.size()), keys.data(), sizeof(INPUT));
+    Settle();
+}
+
+void TypeInto(int control, const std::string& text) {
+    Focus(control);
+    SendMessageW(ControlWindow(control), EM_SETSEL, 0, -1);
+    TypeKeys(text);
+}
+
+void VisitAnotherWindow() {
+    HWND other = CreateWindowExW(0, L"STATIC", L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200,
+                                 100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    SetForegroundWindow(other);
+    SetFocus(other);
+    Settle();
+    DestroyWindow(other);
+    Settle();
+    ShowInFront();
     Settle();
 }
 

@@ -3,7 +3,9 @@
 // size, caption with the window menu and the close box only, centred on the
 // work area by its outer size), closes it one way and reports the program's
 // exit code, which must be 0. Prints how long the window took to come up.
-//   win32_session PROGRAM.exe close-box|alt-f4|wm-close
+// A command line given after the way runs, as typed, while the window is open,
+// before it is closed; its exit code is printed ("command exit code N").
+//   win32_session PROGRAM.exe close-box|alt-f4|wm-close [COMMAND_LINE]
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
@@ -117,11 +119,38 @@ void CheckWindow(HWND window) {
           "centred on the work area by its outer size");
 }
 
+// Whether the window is in front and its thread has a window with the
+// keyboard focus.
+bool HasTheKeyboard(HWND window) {
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof(thread);
+    return GetForegroundWindow() == window &&
+           GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread) &&
+           thread.hwndFocus != nullptr;
+}
+
+// Runs a command line as typed and prints its exit code.
+void RunWhileOpen(std::wstring line) {
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION command{};
+    DWORD code = 99;
+    if (CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                       &command)) {
+        WaitForSingleObject(command.hProcess, INFINITE);
+        GetExitCodeProcess(command.hProcess, &code);
+        CloseHandle(command.hThread);
+        CloseHandle(command.hProcess);
+    }
+    std::printf("command exit code %lu\n", code);
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: win32_session PROGRAM.exe close-box|alt-f4|wm-close\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr,
+                     "usage: win32_session PROGRAM.exe close-box|alt-f4|wm-close [COMMAND_LINE]\n");
         return 2;
     }
     const std::wstring way = argv[2];
@@ -142,7 +171,15 @@ int wmain(int argc, wchar_t** argv) {
         std::printf("window shown and waiting for input %llu ms after the start\n",
                     GetTickCount64() - started);
         CheckWindow(window);
+        if (argc == 4) {
+            RunWhileOpen(argv[3]);
+        }
+        // The keys go to the window that has the keyboard when they arrive:
+        // the program's window in front, with one of its controls focused.
         SetForegroundWindow(window);
+        while (!HasTheKeyboard(window)) {
+            Sleep(10);
+        }
         if (way == L"wm-close") {
             PostMessageW(window, WM_CLOSE, 0, 0);
         } else if (way == L"alt-f4") {

@@ -40,6 +40,11 @@ void Focus(int control);
 int FocusedControl();
 // Replaces a field's text as typed (printable ASCII).
 void TypeInto(int control, const std::string& text);
+// Types printable ASCII into whatever has the keyboard focus.
+void TypeKeys(const std::string& text);
+// Another window comes to the front and takes the keyboard, then closes, and
+// ours is brought to the front again.
+void VisitAnotherWindow();
 
 // The pointer's shape where it is now.
 enum class Shape { Arrow, Crosshair, Other };

@@ -22,7 +22,9 @@
 #   cli/                                  cli/, model/, number text, control numbers,
 #                                         display/plot_scale.h (no toolkit, no Qt)
 # Qt headers only in the Qt toolkit's own files, the Windows API's only in the
-# Windows toolkit's, emscripten's only in the web toolkit's; no include climbs out with "../".
+# Windows toolkit's and in diplexer-cli's console text (cli/windows_console.cpp:
+# its command line and console in UTF-16), emscripten's only in the web
+# toolkit's; no include climbs out with "../".
 if(NOT DEFINED ROOT)
     message(FATAL_ERROR "usage: cmake -DROOT=<source tree> -P check_includes.cmake")
 endif()
@@ -80,7 +82,7 @@ foreach(file IN LISTS sources)
         set(qt_allowed TRUE)
     endif()
     set(windows_allowed FALSE)
-    if(file MATCHES "^toolkit/win32/")
+    if(file MATCHES "^toolkit/win32/" OR file STREQUAL "cli/windows_console.cpp")
         set(windows_allowed TRUE)
     endif()
     set(browser_allowed FALSE)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -44,8 +45,26 @@ QLabel* MakeLabel(bool sunken, QWidget* parent) {
     return label;
 }
 
+// A field that has lost the focus to another control of the window shows its
+// text from its first character again: Tab into it showed the end of a text
+// wider than the field. (To another window it keeps its cursor and its view,
+// which it gets back with the focus.)
+class Field final : public QLineEdit {
+  public:
+    using QLineEdit::QLineEdit;
+
+  protected:
+    void focusOutEvent(QFocusEvent* event) override {
+        QLineEdit::focusOutEvent(event);
+        if (event->reason() != Qt::ActiveWindowFocusReason &&
+            event->reason() != Qt::PopupFocusReason) {
+            setCursorPosition(0);
+        }
+    }
+};
+
 QLineEdit* MakeField(int number, bool readOnly, QWidget* parent) {
-    auto* field = new QLineEdit(parent);
+    auto* field = new Field(parent);
     // What the user types replaces a text not yet handed over.
     QObject::connect(field, &QLineEdit::textEdited, field,
                      [number] { pendingTexts[std::size_t(number)].reset(); });
@@ -127,7 +146,13 @@ void CreateControl(int number, ControlKind kind, int x, int y, int width, int he
     }
     widget->setGeometry(x, y, width, height);
     controls[std::size_t(number)] = widget;
-    SetControlText(number, text);
+    if (auto* field = qobject_cast<QLineEdit*>(widget)) {
+        // At once: the first field may get the keyboard, its text selected,
+        // before the texts written later are handed over.
+        field->setText(FromUtf8(text));
+    } else {
+        SetControlText(number, text);
+    }
     widget->show();
 }
 

@@ -27,6 +27,7 @@ class ToolkitWindow final : public QWidget {
     QImage& Surface() { return surface_; }
 
   protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 

@@ -73,6 +73,16 @@ ToolkitWindow::ToolkitWindow(int width, int height)
     surface_.fill(palette().color(QPalette::Window));
 }
 
+bool ToolkitWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && focusWidget() == nullptr) {
+        // Activated the first time, the window gives the first field the
+        // keyboard as Tab gives it, its text selected, as a dialog does; later
+        // the control that had it gets it back, as Qt does by itself.
+        focusNextPrevChild(true);
+    }
+    return QWidget::event(event);
+}
+
 void ToolkitWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRect area = event->rect();

@@ -161,6 +161,7 @@ void CreateControl(int number, ControlKind kind, int x, int y, int width, int he
         TakeReadOnlyField(number);
     }
     KeepCanvasesBehind();
+    PassFocusToAControl();
 }
 
 void SetPointerShape(int control, PointerShape shape) {

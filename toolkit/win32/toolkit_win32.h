@@ -60,6 +60,10 @@ struct ControlRecord {
 };
 
 HWND MainWindowHandle();
+// As a dialog does: when the window itself has the keyboard (on activation,
+// or as its first control is made), the control that had it before another
+// window took it gets it back, or else the first field, its text selected.
+void PassFocusToAControl();
 Surface& WindowSurface();
 ControlRecord* Control(int number);
 ControlRecord* CanvasOf(HWND hwnd);

@@ -19,6 +19,20 @@ constexpr int kFontPixels = 11;
 HWND mainWindow = nullptr;
 Surface surface;
 HFONT font = nullptr;
+// The control that had the keyboard when another window took it.
+HWND focusWhenLeft = nullptr;
+
+// A field that has lost the focus to another control of the window shows its
+// text from its first character again: Tab into it showed the end of a text
+// wider than the field. (To another window it keeps its caret and its view,
+// which it gets back with the focus.)
+void ShowFromStart(HWND field) {
+    HWND now = GetFocus();
+    if (now != nullptr && IsChild(mainWindow, now)) {
+        SendMessageW(field, EM_SETSEL, 0, 0);
+        SendMessageW(field, EM_SCROLLCARET, 0, 0);
+    }
+}
 
 LRESULT CALLBACK WindowProcedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
@@ -35,8 +49,21 @@ LRESULT CALLBACK WindowProcedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM 
             EndPaint(hwnd, &paint);
             return 0;
         }
+        case WM_ACTIVATE:
+            if (LOWORD(wparam) == WA_INACTIVE) {
+                HWND focus = GetFocus();
+                focusWhenLeft = focus != nullptr && IsChild(hwnd, focus) ? focus : nullptr;
+            }
+            break;  // the window itself gets the focus, and passes it on
+        case WM_SETFOCUS:
+            PassFocusToAControl();
+            return 0;
         case WM_COMMAND: {
             const int id = LOWORD(wparam);
+            if (HIWORD(wparam) == EN_KILLFOCUS) {
+                ShowFromStart(reinterpret_cast<HWND>(lparam));
+                return 0;
+            }
             if (HIWORD(wparam) == BN_CLICKED && id > kControlIdBase &&
                 id < kControlIdBase + kMaxControls) {
                 const ControlRecord* control = Control(id - kControlIdBase);
@@ -132,6 +159,24 @@ std::string Utf8(std::wstring_view text) {
     return narrow;
 }
 
+void PassFocusToAControl() {
+    if (mainWindow == nullptr || GetFocus() != mainWindow) {
+        return;
+    }
+    if (focusWhenLeft != nullptr && IsChild(mainWindow, focusWhenLeft)) {
+        SetFocus(focusWhenLeft);
+        return;
+    }
+    HWND first = GetNextDlgTabItem(mainWindow, nullptr, FALSE);
+    if (first == nullptr) {
+        return;  // no control yet
+    }
+    if ((SendMessageW(first, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) != 0) {
+        SendMessageW(first, EM_SETSEL, 0, -1);  // as Tab selects a field's text
+    }
+    SetFocus(first);
+}
+
 HINSTANCE Instance() {
     return GetModuleHandleW(nullptr);
 }
@@ -191,6 +236,7 @@ void CloseMainWindow() {
         DestroyWindow(mainWindow);
         mainWindow = nullptr;
     }
+    focusWhenLeft = nullptr;
     ForgetControls();
     ForgetEvents();
     FreeSurface(surface);
