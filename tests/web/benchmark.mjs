@@ -3,7 +3,8 @@
 // first visit transfers (gzip as served), the time from navigation to ready
 // for input (cold, and from the service worker), and a press and a readout
 // from the input event to the texts in the page; beside a plain page with
-// the same 27 elements and no WebAssembly, measured in the same run.
+// the same 27 elements and no WebAssembly, measured in the same run (the
+// times to ready with their range over the runs).
 //   node benchmark.mjs PAGE_DIR [RUNS]
 import fs from 'node:fs';
 import os from 'node:os';
@@ -141,11 +142,12 @@ const input = await inputTimes();
 await browser.close();
 fs.rmSync(plainDir, {recursive: true});
 
+const range = (values) => `${ms(median(values))} (${ms(Math.min(...values))} to ${ms(Math.max(...values))})`;
 const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
 const ms = (value) => `${value.toFixed(2)} ms`;
 console.log(`first visit transfers   page ${kb(page.transferred)}, plain page ${kb(plain.transferred)}`);
-console.log(`ready for input, cold   page ${ms(median(page.cold))}, plain page ${ms(median(plain.cold))}`);
-console.log(`ready, service worker   page ${ms(median(page.fromWorker))}`);
+console.log(`ready for input, cold   page ${range(page.cold)}, plain page ${range(plain.cold)}`);
+console.log(`ready, service worker   page ${range(page.fromWorker)}`);
 console.log(`press to texts          ${ms(input.press)}`);
 console.log(`readout to texts        ${ms(input.readout)}`);
 console.log(`(medians of ${runs} runs)`);

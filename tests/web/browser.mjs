@@ -13,12 +13,27 @@ const types = {
   '.json': 'application/json', '.webmanifest': 'application/manifest+json',
 };
 
+// Files compressed once: file -> {modified, body}.
+const compressed = new Map();
+function gzipped(file) {
+  const modified = fs.statSync(file).mtimeMs;
+  const kept = compressed.get(file);
+  if (!kept || kept.modified !== modified) {
+    compressed.set(file, {modified, body: zlib.gzipSync(fs.readFileSync(file), {level: 9})});
+  }
+  return compressed.get(file).body;
+}
+
 // Serves `folder`, gzip-compressed for a browser that takes it, as a web
-// server set up for a page usually does; returns {address, requests, close}.
-// Every request's path is kept in `requests`.
+// server set up for a page usually does: each file compressed once, not at
+// every request (a static server keeps the compressed files); returns
+// {address, requests, close}. Every request's path is kept in `requests`.
 export async function servePage(folder) {
   const root = path.resolve(folder);
   const requests = [];
+  for (const entry of fs.readdirSync(root, {withFileTypes: true})) {
+    if (entry.isFile()) gzipped(path.join(root, entry.name));
+  }
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
     const file = path.join(root, name === '/' ? 'index.html' : name);
@@ -31,7 +46,7 @@ export async function servePage(folder) {
     const headers = {'Content-Type': types[path.extname(file)] || 'application/octet-stream'};
     let body = fs.readFileSync(file);
     if (/\bgzip\b/.test(request.headers['accept-encoding'] || '') && path.extname(file) !== '.woff2') {
-      body = zlib.gzipSync(body, {level: 9});
+      body = gzipped(file);
       headers['Content-Encoding'] = 'gzip';
     }
     headers['Content-Length'] = body.length;
