@@ -10,7 +10,8 @@
 #include "toolkit/web/toolkit_web.h"
 
 extern "C" {
-void web_show_image(int target, const std::uint32_t* pixels, int width, int height);
+// `bytes`: R, G, B, A for each pixel, as a canvas keeps them.
+void web_show_image(int target, const std::uint8_t* bytes, int width, int height);
 }
 
 namespace diplexer {
@@ -31,6 +32,23 @@ struct Image {
 };
 
 std::map<int, Image> images;
+
+// The bytes a canvas takes, made here rather than in the page's script: a
+// loop over half a million pixels runs in the script's interpreter at the
+// start, far slower than compiled.
+std::vector<std::uint8_t> canvasBytes;
+
+void ToCanvasBytes(const Image& image) {
+    canvasBytes.resize(image.pixels.size() * 4);
+    std::uint8_t* out = canvasBytes.data();
+    for (std::uint32_t word : image.pixels) {
+        out[0] = std::uint8_t(word >> 16);
+        out[1] = std::uint8_t(word >> 8);
+        out[2] = std::uint8_t(word);
+        out[3] = std::uint8_t(word >> 24);
+        out += 4;
+    }
+}
 
 Image& ImageOf(int target) {
     Image& image = images[target];
@@ -62,7 +80,8 @@ void EndDrawing(int target) {
 void ShowDrawnImages() {
     for (auto& [target, image] : images) {
         if (image.drawn) {
-            web_show_image(target, image.pixels.data(), image.width, image.height);
+            ToCanvasBytes(image);
+            web_show_image(target, canvasBytes.data(), image.width, image.height);
             image.drawn = false;
         }
     }

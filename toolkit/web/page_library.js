@@ -257,20 +257,13 @@ mergeInto(LibraryManager.library, {
   },
 
   web_show_image__deps: ['$DiplexerPage'],
-  web_show_image: function(target, pixels, width, height) {
+  web_show_image: function(target, bytes, width, height) {
     var page = DiplexerPage;
     var canvas = target == 0 ? page.surface : page.controls[target];
     if (!canvas || width <= 0 || height <= 0) return;
-    var image = new ImageData(width, height);
-    // 0xffRRGGBB words to the canvas's bytes R, G, B, A: little-endian
-    // words 0xAABBGGRR.
-    var rgba = new Uint32Array(image.data.buffer);
-    var words = HEAPU32.subarray(pixels >> 2, (pixels >> 2) + width * height);
-    for (var i = 0; i < words.length; ++i) {
-      var word = words[i];
-      rgba[i] = (word & 0xff00ff00) | ((word >>> 16) & 0xff) | ((word & 0xff) << 16);
-    }
-    canvas.getContext('2d').putImageData(image, 0, 0);
+    // The program's bytes, R, G, B, A, copied by putImageData.
+    var view = new Uint8ClampedArray(HEAPU8.buffer, bytes, width * height * 4);
+    canvas.getContext('2d').putImageData(new ImageData(view, width, height), 0, 0);
   },
 
   // Tells the page which event the program took: for a test's record.
