@@ -3,8 +3,10 @@
 # The real program under a window manager (openbox in Xvfb) with Qt's scale
 # factor (QT_SCALE_FACTOR): the frame must land where it does unscaled, centred
 # by the extents the manager publishes in the screen's pixels and clamped to
-# the screen, also where the scaled window is larger than the screen. Each run
-# is closed and must end with exit code 0.
+# the screen, also where the scaled window is larger than the screen; also
+# where the manager, on a busy machine, answers the program's question about
+# its frame only seconds later. Each run is closed and must end with exit
+# code 0.
 #   scaled_window_in_xvfb.sh DIPLEXER X11_SESSION
 set -u
 program=$1
@@ -34,6 +36,25 @@ while read -r scale screen; do
     stop_xvfb
     wait $openbox_pid 2>/dev/null
 done <<<"$cases"
+
+# A manager slow to answer: openbox is held still while the program starts
+# and asks for the frame's extents, and goes on two seconds later.
+start_xvfb "$session" 1280x1024x24 || exit 1
+HOME=$(mktemp -d) openbox >/dev/null 2>&1 &
+openbox_pid=$!
+"$session" wmready || { echo "openbox did not start"; exit 1; }
+kill -STOP $openbox_pid
+QT_SCALE_FACTOR=1.5 "$program" &
+pid=$!
+sleep 2
+kill -CONT $openbox_pid
+read -r _ _ width height _ < <("$session" wait "$title") || fail "slow manager: the window did not appear"
+placed=$(frame_centred "$title") || fail "slow manager: $placed"
+echo "a manager answering late, scale 1.5: $placed"
+"$session" close "$title" || fail "slow manager: close request"
+finish $pid "slow manager"
+stop_xvfb
+wait $openbox_pid 2>/dev/null
 
 if [ $failures -eq 0 ]; then
     echo "at every scale the frame was centred by the published extents"

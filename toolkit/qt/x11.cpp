@@ -133,8 +133,10 @@ std::optional<QMargins> AskFrameExtents(QWidget* window) {
                SubstructureRedirectMask | SubstructureNotifyMask, &request);
     XFlush(display);
     // The manager answers by setting _NET_FRAME_EXTENTS (left, right, top,
-    // bottom) on the window; give it a moment, at start-up only.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    // bottom) on the window. One that offers the request answers it, though
+    // on a busy machine it may take a while: wait for it, at start-up only,
+    // up to a limit that only a manager that hangs reaches.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (std::chrono::steady_clock::now() < deadline) {
         const std::vector<long> extents =
             Property(display, client, "_NET_FRAME_EXTENTS", XA_CARDINAL);
