@@ -15,46 +15,36 @@ title='Диплексер (Зорвин2)'
 command -v openbox >/dev/null || { echo "openbox is missing (tools/install-packages)"; exit 1; }
 . "$(dirname "$0")/xvfb_helpers.sh"
 
-# scale factor, screen
-cases="1 1280x1024x24
-1.5 1280x1024x24
-2 1024x768x24
-3 1024x768x24"
+# scale factor, screen, seconds the manager is held still as the program
+# starts (a busy machine: the program's question about the frame's extents
+# is answered only then)
+cases="1 1280x1024x24 0
+1.5 1280x1024x24 0
+2 1024x768x24 0
+3 1024x768x24 0
+1.5 1280x1024x24 2"
 
-while read -r scale screen; do
+while read -r scale screen held; do
+    what="scale $scale on $screen, manager held ${held}s"
     start_xvfb "$session" "$screen" || exit 1
     HOME=$(mktemp -d) openbox >/dev/null 2>&1 &
     openbox_pid=$!
     "$session" wmready || { echo "openbox did not start"; exit 1; }
+    [ "$held" = 0 ] || kill -STOP $openbox_pid
     QT_SCALE_FACTOR=$scale "$program" &
     pid=$!
-    read -r _ _ width height _ < <("$session" wait "$title") || fail "$scale: the window did not appear"
-    placed=$(frame_centred "$title") || fail "$scale on $screen: $placed"
-    echo "scale $scale, client $width x $height on $screen: $placed"
-    "$session" close "$title" || fail "$scale: close request"
-    finish $pid "scale $scale"
+    if [ "$held" != 0 ]; then
+        sleep "$held"
+        kill -CONT $openbox_pid
+    fi
+    read -r _ _ width height _ < <("$session" wait "$title") || fail "$what: the window did not appear"
+    placed=$(frame_centred "$title") || fail "$what: $placed"
+    echo "$what, client $width x $height: $placed"
+    "$session" close "$title" || fail "$what: close request"
+    finish $pid "$what"
     stop_xvfb
     wait $openbox_pid 2>/dev/null
 done <<<"$cases"
-
-# A manager slow to answer: openbox is held still while the program starts
-# and asks for the frame's extents, and goes on two seconds later.
-start_xvfb "$session" 1280x1024x24 || exit 1
-HOME=$(mktemp -d) openbox >/dev/null 2>&1 &
-openbox_pid=$!
-"$session" wmready || { echo "openbox did not start"; exit 1; }
-kill -STOP $openbox_pid
-QT_SCALE_FACTOR=1.5 "$program" &
-pid=$!
-sleep 2
-kill -CONT $openbox_pid
-read -r _ _ width height _ < <("$session" wait "$title") || fail "slow manager: the window did not appear"
-placed=$(frame_centred "$title") || fail "slow manager: $placed"
-echo "a manager answering late, scale 1.5: $placed"
-"$session" close "$title" || fail "slow manager: close request"
-finish $pid "slow manager"
-stop_xvfb
-wait $openbox_pid 2>/dev/null
 
 if [ $failures -eq 0 ]; then
     echo "at every scale the frame was centred by the published extents"
