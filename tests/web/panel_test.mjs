@@ -291,19 +291,23 @@ const cases = {
   async OnAPhoneThePanelIsBelowTheWindow() {
     await page.close();
     await openPage({width: 390, height: 844, hasTouch: true, isMobile: true});
-    const boxes = await page.evaluate(() => {
-      const window = document.querySelector('.window').getBoundingClientRect();
-      const panel = document.getElementById('panel').getBoundingClientRect();
-      return {windowBottom: window.bottom, panelTop: panel.top, panelRight: panel.right,
-              scrollWidth: document.documentElement.scrollWidth};
-    });
-    check(boxes.panelTop >= boxes.windowBottom - 0.5, `the panel below the window: ${JSON.stringify(boxes)}`);
-    check(boxes.panelRight <= 390 && boxes.scrollWidth <= 390, `within the phone's width: ${JSON.stringify(boxes)}`);
     const [bx, by] = await spot(C.CalculateButton, 65, 20);
     await page.touchscreen.tap(bx, by);
     await page.waitForFunction(() => Number(document.getElementById('panel').dataset.presses || 0) > 0);
     checkEqual(await text('panel-table'), runCli(['parts', '--', '10', '50', '60', '4']).out.toString(),
                'the table after a tap');
+    await page.tap('#panel-run');
+    await page.waitForFunction(() => !document.getElementById('panel-spread').hidden);
+    const boxes = await page.evaluate(() => {
+      const frame = document.querySelector('.window').getBoundingClientRect();
+      const panel = document.getElementById('panel').getBoundingClientRect();
+      return {windowBottom: frame.bottom, panelTop: panel.top, panelRight: panel.right,
+              scrollWidth: document.documentElement.scrollWidth, viewport: window.innerWidth};
+    });
+    check(boxes.panelTop >= boxes.windowBottom - 0.5,
+          `the panel below the window: ${JSON.stringify(boxes)}`);
+    check(boxes.panelRight <= 390 && boxes.scrollWidth <= 390 && boxes.viewport === 390,
+          `within the phone's width: ${JSON.stringify(boxes)}`);
   },
 
   // Every control of the panel has a name for a screen reader, and the
