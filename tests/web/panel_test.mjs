@@ -209,6 +209,14 @@ const cases = {
       checkEqual(await page.evaluate(() => document.getElementById('panel-files').disabled), true,
                  'no files');
     }
+    // Read alike, but a design diplexer-cli does not take: its reason.
+    const beyond = ['1e-12', '50', '60', '4'];
+    await calculate(beyond);
+    const cliBeyond = runCli(['parts', '--', ...beyond]);
+    checkEqual(cliBeyond.status, 65, 'diplexer-cli refuses a part beyond every standard value');
+    checkEqual(await text('panel-line'), 'diplexer-cli не считает этот расчёт: ' +
+                   cliBeyond.err.trim().replace(/^diplexer-cli: /, ''), 'the line for 1e-12 MHz');
+    checkEqual(await hidden('panel-table'), true, 'no table for 1e-12 MHz');
     // A good design again: the table instead of the line.
     await calculate(['10', '50', '60', '4']);
     checkEqual(await hidden('panel-line'), true, 'the line goes');
@@ -283,7 +291,7 @@ const cases = {
     await monteCarlo('75', '1000', '1');
     await page.waitForFunction(() => document.getElementById('panel-state').textContent.includes('75'));
     checkEqual(await text('panel-state'),
-               'diplexer-cli не принимает: diplexer-cli: --tolerance "75": at most 50 (percent)',
+               'diplexer-cli не принимает: --tolerance "75": at most 50 (percent)',
                'a tolerance above 50 %');
   },
 

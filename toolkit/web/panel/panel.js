@@ -29,6 +29,9 @@
     return module;
   }
 
+  // diplexer-cli's message without its name.
+  const reason = (message) => message.trim().replace(/^diplexer-cli: /, '');
+
   // diplexer-cli run on the words: {status, output (bytes), errors}.
   function run(m, words) {
     const status = m.ccall('panel_run', 'number', ['string'], [words.join('\n')]);
@@ -36,7 +39,7 @@
     return {
       status,
       output: m.HEAPU8.slice(at, at + m._panel_output_size()),
-      errors: m.UTF8ToString(m._panel_errors()).trim(),
+      errors: reason(m.UTF8ToString(m._panel_errors())),
     };
   }
 
@@ -154,7 +157,7 @@
       cancel('');
       $('panel-run').focus();
       if ('error' in reply) {
-        $('panel-state').textContent = 'diplexer-cli не принимает: ' + reply.error.trim();
+        $('panel-state').textContent = 'diplexer-cli не принимает: ' + reason(reply.error);
         return;
       }
       $('panel-state').textContent = 'Готово.';
