@@ -8,6 +8,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/number_text.h"
@@ -24,13 +25,17 @@ std::string output, errors, text;
 std::unique_ptr<diplexer::cli::PartsStudy> study;
 std::unique_ptr<diplexer::cli::MonteCarloRun> monteCarlo;
 
-std::vector<std::string> Words(const char* joined) {
+// Every word, an empty one too (an empty field at the end included).
+std::vector<std::string> Words(std::string_view joined) {
     std::vector<std::string> words;
-    std::istringstream lines(joined);
-    for (std::string word; std::getline(lines, word);) {
-        words.push_back(word);
+    for (std::size_t start = 0;;) {
+        const std::size_t end = joined.find('\n', start);
+        words.emplace_back(joined.substr(start, end - start));
+        if (end == std::string_view::npos) {
+            return words;
+        }
+        start = end + 1;
     }
-    return words;
 }
 
 }  // namespace
