@@ -34,15 +34,16 @@ mergeInto(LibraryManager.library, {
 
     // Once the program has handled a press of the button and waits again,
     // the page hears of it: a 'diplexer-calculated' event on the document,
-    // with the editable fields' texts as the program has just read them.
+    // with the editable fields' texts as the program has just read them, in
+    // a task of its own, so the window's texts need not wait for listeners.
     tellPress: function() {
       var page = DiplexerPage;
       if (!page.pressed) return;
       page.pressed = false;
       var texts = page.fields.map(function(field) { return field.value; });
-      queueMicrotask(function() {
+      setTimeout(function() {
         document.dispatchEvent(new CustomEvent('diplexer-calculated', {detail: {fields: texts}}));
-      });
+      }, 0);
     },
 
     // Window coordinates of a pointer event: the window may be scaled down
