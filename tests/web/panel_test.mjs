@@ -29,6 +29,8 @@ const browser = await launchChromium('ru');
 const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'diplexer-panel-'));
 let page;
 let failures = 0;
+// Every request the page makes: none but its own files (a saved file is a Blob).
+const foreign = [];
 
 function check(condition, what) {
   if (!condition) {
@@ -107,6 +109,10 @@ async function openPage(viewport = {width: 1000, height: 900}) {
   await page.setViewport(viewport);
   page.on('pageerror', (error) => check(false, `page error: ${error.message}`));
   page.on('console', (message) => console.log(`    page: ${message.text()}`));
+  page.on('request', (request) => {
+    const url = request.url();
+    if (!url.startsWith(server.address) && !/^(data|blob):/.test(url)) foreign.push(url);
+  });
   await page.goto(server.address, {waitUntil: 'load'});
   await page.waitForFunction(() => document.documentElement.dataset.waits >= 1 &&
                                    document.getElementById('panel').dataset.ready === 'yes');
@@ -372,6 +378,7 @@ for (const [name, run] of Object.entries(cases)) {
   passed += failures === before;
   console.log(`${failures === before ? 'passed' : 'FAILED'}  panel  ${name}`);
 }
+check(foreign.length === 0, `requests outside the page's own files: ${foreign}`);
 await browser.close();
 server.close();
 fs.rmSync(downloads, {recursive: true, force: true});
