@@ -345,6 +345,22 @@ const cases = {
     await page.focus('#panel-capacitors');
     await page.keyboard.press('Tab');
     checkEqual(await page.evaluate(() => document.activeElement.id), 'panel-coils', 'Tab to the coils');
+    // From the keyboard alone: Tab to the seed, a new seed, Enter runs.
+    await page.focus('#panel-trials');
+    await page.keyboard.press('Tab');
+    checkEqual(await page.evaluate(() => document.activeElement.id), 'panel-seed', 'Tab to the seed');
+    await page.keyboard.down('Control');
+    await page.keyboard.press('KeyA');
+    await page.keyboard.up('Control');
+    await page.keyboard.type('9');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => !document.getElementById('panel-spread').hidden);
+    const out = runCli(['parts', '--tolerance', '5', '--trials', '1000', '--seed', '9', '--', '10',
+                        '50', '60', '4']).out.toString();
+    checkEqual(await text('panel-spread'), out.slice(out.indexOf('Monte Carlo')),
+               'a run started from the keyboard');
+    checkEqual(await page.evaluate(() => document.activeElement.id), 'panel-run',
+               'the focus on the run button after the run');
   },
 
   // After the first visit the panel works offline too, from the service worker.

@@ -170,6 +170,17 @@
                                 $('panel-seed').value, ...designWords()]});
   });
 
+  // Enter in a field of the tolerance starts a run, as the button does (and
+  // only that: the focus goes to the cancel button, which must not take the
+  // same Enter).
+  for (const id of ['panel-percent', 'panel-trials', 'panel-seed']) {
+    $(id).addEventListener('keydown', (event) => {
+      if (event.key !== 'Enter') return;
+      event.preventDefault();
+      if (!$('panel-run').disabled) $('panel-run').click();
+    });
+  }
+
   // The SWR at F of the trials (in increasing order) in 40 bins from the
   // smallest to the 99th percentile, the rest in the last bin.
   async function drawHistogram(swr) {
