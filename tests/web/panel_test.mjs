@@ -281,14 +281,18 @@ const cases = {
     await finished();
     checkEqual(await text('panel-spread'), expected('5', '100000', '3'), '100,000 trials');
     checkEqual(await hidden('panel-histogram'), false, 'the histogram shows');
-    const red = await page.evaluate(() => {
+    const [red, blue] = await page.evaluate(() => {
       const canvas = document.getElementById('panel-histogram');
       const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-      let count = 0;
-      for (let i = 0; i < data.length; i += 4) count += data[i] === 0xdf && data[i + 1] === 0;
-      return count;
+      let red = 0, blue = 0;
+      for (let i = 0; i < data.length; i += 4) {
+        red += data[i] === 0xdf && data[i + 1] === 0 && data[i + 2] === 0;
+        blue += data[i] === 0 && data[i + 1] === 0 && data[i + 2] === 0xc0;
+      }
+      return [red, blue];
     });
     check(red > 1000, `the histogram's bars: ${red} red pixels`);
+    check(blue > 2 * 100, `the worst 5 % marked across the plot: ${blue} blue pixels`);
     // Another run after it: its own figures, the default 1000 trials, seed 1.
     await monteCarlo('2.5', '1000', '1');
     await finished();

@@ -54,6 +54,12 @@ if (mode === 'panel') {
     await page.click('#panel-run');
   }
   await page.waitForFunction(() => !document.getElementById('panel-spread').hidden);
+  if (!phone) {
+    // The readout at 10 MHz again, the page scrolled back to the window.
+    await page.evaluate(() => window.scrollTo(0, 0));
+    await page.mouse.move(px, py);
+    await settle();
+  }
   await page.screenshot({path: out, fullPage: true});
 } else {
   await page.screenshot({path: out, clip: {x: 0, y: 0, width, height: phone ? 844 : 630}});

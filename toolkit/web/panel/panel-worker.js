@@ -2,7 +2,7 @@
 // The panel's Monte Carlo, off the page's thread: diplexer-cli's own run,
 // taken in slices of one random stream, its progress told after each slice.
 // Told {words} (the parts command's, with --tolerance); answers
-// {done, trials} as it goes, then {text, swr} or {error}.
+// {done, trials} as it goes, then {text, swr, median, worst5} or {error}.
 'use strict';
 importScripts('diplexer-panel.js');
 
@@ -25,5 +25,7 @@ onmessage = async (event) => {
   const text = m.UTF8ToString(m._panel_monte_carlo_finish());
   const at = m._panel_monte_carlo_swr() / 8;
   const swr = m.HEAPF64.slice(at, at + m._panel_monte_carlo_count());
-  postMessage({text, swr}, [swr.buffer]);
+  const median = m._panel_monte_carlo_swr_median();
+  const worst5 = m._panel_monte_carlo_swr_worst5();
+  postMessage({text, swr, median, worst5}, [swr.buffer]);
 };

@@ -163,7 +163,7 @@
       $('panel-state').textContent = 'Готово.';
       $('panel-spread').textContent = reply.text;
       $('panel-spread').hidden = false;
-      drawHistogram(reply.swr);
+      drawHistogram(reply.swr, reply.median, reply.worst5);
     };
     worker.postMessage({words: [...seriesWords(), '--tolerance', $('panel-percent').value,
                                 '--trials', $('panel-trials').value, '--seed',
@@ -182,8 +182,9 @@
   }
 
   // The SWR at F of the trials (in increasing order) in 40 bins from the
-  // smallest to the 99th percentile, the rest in the last bin.
-  async function drawHistogram(swr) {
+  // smallest to the 99th percentile, the rest in the last bin; the median
+  // (black) and the worst 5 % (blue) marked where they lie in that range.
+  async function drawHistogram(swr, median, worst5) {
     const m = await loadModule();
     const canvas = $('panel-histogram');
     const context = canvas.getContext('2d');
@@ -201,7 +202,7 @@
       bins[Math.min(at, bins.length - 1)] += 1;
     }
     const most = Math.max(...bins);
-    const left = 10, bottom = canvas.height - 24, width = canvas.width - 20, height = bottom - 10;
+    const left = 10, bottom = canvas.height - 24, width = canvas.width - 20, height = bottom - 44;
     context.fillStyle = '#df0000';
     bins.forEach((count, i) => {
       const h = Math.round(count / most * height);
@@ -210,7 +211,19 @@
     });
     context.fillStyle = '#000000';
     context.fillRect(left, bottom, width, 1);
+    const marks = [[median, '#000000', 'медиана'], [worst5, '#0000c0', 'худшие 5 %']];
     context.font = '12px "Liberation Sans", sans-serif';
+    context.textAlign = 'right';
+    marks.forEach(([value, colour, name], i) => {
+      context.fillStyle = colour;
+      if (Number.isFinite(value) && value >= low && value <= high) {
+        context.fillRect(left + Math.round((value - low) / (high - low) * (width - 2)), bottom - height,
+                         2, height);
+      }
+      context.fillRect(left + width - 120, 14 + 16 * i, 16, 2);
+      context.fillText(name, left + width - 4, 19 + 16 * i);
+    });
+    context.fillStyle = '#000000';
     const shown = (value) => m.ccall('panel_fixed', 'string', ['number', 'number'], [value, 5]);
     context.textAlign = 'left';
     context.fillText(shown(low), left, canvas.height - 8);

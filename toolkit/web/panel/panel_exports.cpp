@@ -24,6 +24,7 @@ namespace {
 std::string output, errors, text;
 std::unique_ptr<diplexer::cli::PartsStudy> study;
 std::unique_ptr<diplexer::cli::MonteCarloRun> monteCarlo;
+diplexer::cli::MonteCarloResult spread{};
 
 // Every word, an empty one too (an empty field at the end included).
 std::vector<std::string> Words(std::string_view joined) {
@@ -104,8 +105,18 @@ EMSCRIPTEN_KEEPALIVE double panel_monte_carlo_step(double count) {
 
 // The Monte Carlo's lines of diplexer-cli's parts table.
 EMSCRIPTEN_KEEPALIVE const char* panel_monte_carlo_finish() {
-    text = monteCarlo ? MonteCarloText(study->options, monteCarlo->Finish()) : "";
+    spread = monteCarlo ? monteCarlo->Finish() : diplexer::cli::MonteCarloResult{};
+    text = monteCarlo ? MonteCarloText(study->options, spread) : "";
     return text.c_str();
+}
+
+// The finished run's median and worst 5 % of the SWR at F.
+EMSCRIPTEN_KEEPALIVE double panel_monte_carlo_swr_median() {
+    return spread.swr.median;
+}
+
+EMSCRIPTEN_KEEPALIVE double panel_monte_carlo_swr_worst5() {
+    return spread.swr.worst5;
 }
 
 // The SWR at F of each trial, in increasing order once finished.
