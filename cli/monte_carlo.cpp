@@ -30,27 +30,46 @@ Spread SpreadOf(std::vector<double>& values) {
     return {median, values[rank - 1]};
 }
 
-MonteCarloResult RunMonteCarlo(float F, double percent, std::uint64_t trials, std::uint64_t seed) {
-    std::mt19937_64 engine(seed);
-    const DiplexerState nominal = state;
-    const double spread = percent / 100;
+MonteCarloRun::MonteCarloRun(float F, double percent, std::uint64_t trials, std::uint64_t seed)
+    : F_(F),
+      spread_(percent / 100),
+      trials_(trials),
+      engine_(seed),
+      nominal_{state.L1, state.L2, state.C1, state.C2} {
+    swr_.reserve(trials);
+    loss_.reserve(trials);
+}
+
+std::uint64_t MonteCarloRun::Step(std::uint64_t count) {
     auto draw = [&](float value) {
-        return Single(value * (1 + spread * (2 * UniformFromBits(engine) - 1)));
+        return Single(value * (1 + spread_ * (2 * UniformFromBits(engine_) - 1)));
     };
-    std::vector<double> swr, loss;
-    swr.reserve(trials);
-    loss.reserve(trials);
-    for (std::uint64_t trial = 0; trial < trials; ++trial) {
-        state.L1 = draw(nominal.L1);
-        state.L2 = draw(nominal.L2);
-        state.C1 = draw(nominal.C1);
-        state.C2 = draw(nominal.C2);
-        const ResponsePoint point = EvaluateModel(F);
-        swr.push_back(point.swr);
-        loss.push_back(LossOfK(point.K));
+    for (std::uint64_t step = 0; step < count && !Done(); ++step) {
+        state.L1 = draw(nominal_[0]);
+        state.L2 = draw(nominal_[1]);
+        state.C1 = draw(nominal_[2]);
+        state.C2 = draw(nominal_[3]);
+        const ResponsePoint point = EvaluateModel(F_);
+        swr_.push_back(point.swr);
+        loss_.push_back(LossOfK(point.K));
     }
+    state.L1 = nominal_[0];
+    state.L2 = nominal_[1];
+    state.C1 = nominal_[2];
+    state.C2 = nominal_[3];
+    return swr_.size();
+}
+
+MonteCarloResult MonteCarloRun::Finish() {
+    return {SpreadOf(swr_), SpreadOf(loss_)};
+}
+
+MonteCarloResult RunMonteCarlo(float F, double percent, std::uint64_t trials, std::uint64_t seed) {
+    const DiplexerState nominal = state;
+    MonteCarloRun run(F, percent, trials, seed);
+    run.Step(trials);
     state = nominal;
-    return {SpreadOf(swr), SpreadOf(loss)};
+    return run.Finish();
 }
 
 }  // namespace diplexer::cli

@@ -1,110 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // diplexer-cli parts F R Qk Qd [options]: the nearest standard parts, what
 // they do to the response, and a Monte Carlo of their tolerance.
-#include <cstdint>
-#include <string>
-
-#include "cli/command_setup.h"
-#include "cli/e_series.h"
 #include "cli/monte_carlo.h"
-#include "cli/number_argument.h"
-#include "cli/parts_figures.h"
 #include "cli/parts_report.h"
-#include "cli/shortest_number.h"
-#include "model/components.h"
-#include "model/diplexer_state.h"
+#include "cli/parts_study.h"
 #include "model/rounding.h"
 
 namespace diplexer::cli {
 
-namespace {
-
-Outcome ReadSeries(const Arguments& arguments, std::string_view option, const ESeries*& series) {
-    if (const std::string* name = arguments.Value(option)) {
-        series = FindSeries(*name);
-        if (series == nullptr) {
-            return Refuse(kExitDataError, "--" + std::string(option) + " \"" + *name +
-                                              "\": one of E6, E12, E24, E48, E96, E192");
-        }
-    }
-    return {};
-}
-
-Outcome ReadOptions(const Arguments& arguments, PartsOptions& options) {
-    options.capacitors = FindSeries("E12");
-    Outcome outcome = ReadSeries(arguments, "series", options.capacitors);
-    options.coils = options.capacitors;
-    if (outcome.ok()) {
-        outcome = ReadSeries(arguments, "inductor-series", options.coils);
-    }
-    if (const std::string* text = arguments.Value("tolerance"); text && outcome.ok()) {
-        outcome = ReadPositive("--tolerance", *text, options.tolerance);
-        if (outcome.ok() && options.tolerance > 50) {
-            outcome = Refuse(kExitDataError, "--tolerance \"" + *text + "\": at most 50 (percent)");
-        }
-        options.monteCarlo = true;
-    }
-    if (const std::string* text = arguments.Value("trials"); text && outcome.ok()) {
-        outcome = ReadWhole("--trials", *text, 1, 10'000'000, options.trials);
-    }
-    if (const std::string* text = arguments.Value("seed"); text && outcome.ok()) {
-        outcome = ReadWhole("--seed", *text, 0, UINT64_MAX, options.seed);
-    }
-    if (outcome.ok() && !options.monteCarlo && (arguments.Has("trials") || arguments.Has("seed"))) {
-        outcome = Refuse(kExitUsage, "--trials and --seed go with --tolerance");
-    }
-    return outcome;
-}
-
-// Standard values in microhenries and picofarads, stored back in model units.
-void StoreStandardParts(const PartRow rows[4]) {
-    state.L1 = Single(rows[0].standard / kTenToSeven);
-    state.L2 = Single(rows[1].standard / kTenToSeven);
-    state.C1 = Single(rows[2].standard / kTenToThirteen);
-    state.C2 = Single(rows[3].standard / kTenToThirteen);
-}
-
-}  // namespace
-
 Outcome RunParts(const Words& words, std::ostream& out) {
-    const std::vector<OptionRule> rules = {
-        {"series", true, '\0'},    {"inductor-series", true, '\0'},
-        {"tolerance", true, '\0'}, {"trials", true, '\0'},
-        {"seed", true, '\0'},      {"json", false, '\0'}};
-    Arguments arguments;
-    DesignInputs inputs;
-    PartsOptions options;
-    const Outcome outcome =
-        PrepareDesign("parts", words, rules, arguments, inputs,
-                      [&](const Arguments& given) { return ReadOptions(given, options); });
+    PartsStudy study;
+    const Outcome outcome = StudyParts(words, study);
     if (!outcome.ok()) {
         return outcome;
     }
-    PartRow parts[4] = {
-        {"L1", "мкгн", Single(state.L1 * kTenToSeven), 0},
-        {"L2", "мкгн", Single(state.L2 * kTenToSeven), 0},
-        {"C1", "пф", Single(state.C1 * kTenToThirteen), 0},
-        {"C2", "пф", Single(state.C2 * kTenToThirteen), 0},
-    };
-    for (int i = 0; i < 4; ++i) {
-        parts[i].standard =
-            NearestStandard(i < 2 ? *options.coils : *options.capacitors, parts[i].ideal);
-        if (parts[i].standard == 0) {
-            return Refuse(kExitDataError, DescribeInputs(inputs) + ": " + parts[i].name + " = " +
-                                              Shortest(parts[i].ideal) + " " + parts[i].unit +
-                                              " lies beyond every standard value");
-        }
-    }
-    const Figures ideal = EvaluateFigures(inputs.F);
-    StoreStandardParts(parts);
-    const Figures standard = EvaluateFigures(inputs.F);
+    const PartsOptions& options = study.options;
     MonteCarloResult spread{};
     if (options.monteCarlo) {
-        spread = RunMonteCarlo(Single(inputs.F), options.tolerance, options.trials, options.seed);
+        spread =
+            RunMonteCarlo(Single(study.inputs.F), options.tolerance, options.trials, options.seed);
     }
     const MonteCarloResult* reported = options.monteCarlo ? &spread : nullptr;
-    out << (arguments.Has("json") ? JsonReport(inputs, options, parts, ideal, standard, reported)
-                                  : PlainReport(options, parts, ideal, standard, reported));
+    out << (study.arguments.Has("json")
+                ? JsonReport(study.inputs, options, study.parts, study.ideal, study.standard,
+                             reported)
+                : PlainReport(options, study.parts, study.ideal, study.standard, reported));
     return {};
 }
 

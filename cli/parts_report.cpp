@@ -98,14 +98,19 @@ std::string PlainReport(const PartsOptions& options, const PartRow parts[4], con
         text += FigureText(row, standard.*row.field) + "\n";
     }
     if (spread != nullptr) {
-        text += "\nMonte Carlo of the standard parts, each uniform within +-" +
-                Shortest(options.tolerance) + " %: " + std::to_string(options.trials) +
-                " trials, seed " + std::to_string(options.seed) + "\n";
-        text += "SWR at F:   median " + FormatFixed(Single(spread->swr.median), 5) +
-                ", worst 5 % " + FormatFixed(Single(spread->swr.worst5), 5) + "\n";
-        text += "D at F, db: median " + FormatFixed(spread->loss.median, 4) + ", worst 5 % " +
-                FormatFixed(spread->loss.worst5, 4) + "\n";
+        text += "\n" + MonteCarloText(options, *spread);
     }
+    return text;
+}
+
+std::string MonteCarloText(const PartsOptions& options, const MonteCarloResult& spread) {
+    std::string text = "Monte Carlo of the standard parts, each uniform within +-" +
+                       Shortest(options.tolerance) + " %: " + std::to_string(options.trials) +
+                       " trials, seed " + std::to_string(options.seed) + "\n";
+    text += "SWR at F:   median " + FormatFixed(Single(spread.swr.median), 5) + ", worst 5 % " +
+            FormatFixed(Single(spread.swr.worst5), 5) + "\n";
+    text += "D at F, db: median " + FormatFixed(spread.loss.median, 4) + ", worst 5 % " +
+            FormatFixed(spread.loss.worst5, 4) + "\n";
     return text;
 }
 

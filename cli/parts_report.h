@@ -32,6 +32,8 @@ struct PartRow {
 // the Monte Carlo's spread when there is one.
 std::string PlainReport(const PartsOptions& options, const PartRow parts[4], const Figures& ideal,
                         const Figures& standard, const MonteCarloResult* spread);
+// The Monte Carlo's lines of the table: its trials, the SWR and D at F.
+std::string MonteCarloText(const PartsOptions& options, const MonteCarloResult& spread);
 std::string JsonReport(const DesignInputs& inputs, const PartsOptions& options,
                        const PartRow parts[4], const Figures& ideal, const Figures& standard,
                        const MonteCarloResult* spread);

@@ -21,6 +21,9 @@
 #include "cli/decimal_grid.h"
 #include "cli/decimal_log.h"
 #include "cli/e_series.h"
+#include "cli/monte_carlo.h"
+#include "cli/parts_report.h"
+#include "cli/parts_study.h"
 #include "display/plot_scale.h"
 #include "model/components.h"
 #include "model/diplexer_state.h"
@@ -660,6 +663,40 @@ TEST(PartsCommand, MonteCarloIsReproducibleFromItsSeed) {
     std::vector<std::string> other = words;
     other[10] = "20261213";
     EXPECT_NE(RunCli(other).out.substr(start), run.out.substr(start));
+}
+
+// A run taken in slices of any size continues one random stream: its lines
+// are the command's, for every way of cutting it.
+TEST(PartsCommand, MonteCarloInSlicesGivesTheCommandsFigures) {
+    const std::vector<std::string> words = {"10",       "50",   "60",          "4",
+                                            "--series", "E24",  "--tolerance", "5",
+                                            "--trials", "1001", "--seed",      "7"};
+    std::vector<std::string> command = {"parts"};
+    command.insert(command.end(), words.begin(), words.end());
+    const CliRun run = RunCli(command);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::size_t start = run.out.find("Monte Carlo");
+    ASSERT_NE(start, std::string::npos) << run.out;
+    for (const std::uint64_t slice : {1u, 7u, 333u, 1000u, 5000u}) {
+        PartsStudy study;
+        ASSERT_TRUE(StudyParts(words, study).ok());
+        const float L1 = state.L1, C2 = state.C2;
+        MonteCarloRun monteCarlo(float(study.inputs.F), study.options.tolerance,
+                                 study.options.trials, study.options.seed);
+        std::uint64_t done = 0, steps = 0;
+        while (!monteCarlo.Done()) {
+            const std::uint64_t before = done;
+            done = monteCarlo.Step(slice);
+            EXPECT_EQ(done, std::min<std::uint64_t>(before + slice, 1001));
+            EXPECT_EQ(state.L1, L1);  // the standard parts again between slices
+            EXPECT_EQ(state.C2, C2);
+            ++steps;
+        }
+        EXPECT_EQ(steps, (1001 + slice - 1) / slice);
+        EXPECT_EQ(MonteCarloText(study.options, monteCarlo.Finish()), run.out.substr(start))
+            << "slices of " << slice;
+        EXPECT_TRUE(std::is_sorted(monteCarlo.Swr().begin(), monteCarlo.Swr().end()));
+    }
 }
 
 // Files are written whole or not at all.

@@ -9,6 +9,8 @@
 #                                         pointer_rules.h, and the Windows API
 #   toolkit/qt/                           toolkit/qt/, toolkit.h, pixels.h,
 #                                         pointer_rules.h, event_queue.h, and Qt
+#   toolkit/web/panel/                    toolkit/web/panel/, cli/, model/, number text,
+#                                         and emscripten (the panel's module over diplexer-cli)
 #   toolkit/web/                          toolkit/web/, toolkit.h, pixels.h,
 #                                         pointer_rules.h, event_queue.h, and emscripten
 #   toolkit/ (the rest: toolkit.h)        toolkit/
@@ -42,6 +44,8 @@ function(allowed_includes file result)
         set(pattern "toolkit/pointer_rules\\.h")
     elseif(file MATCHES "^toolkit/win32/")
         set(pattern "toolkit/win32/[a-z0-9_]+\\.h|${toolkit_api}|toolkit/pointer_rules\\.h|toolkit/event_queue\\.h")
+    elseif(file MATCHES "^toolkit/web/panel/")
+        set(pattern "toolkit/web/panel/[a-z_]+\\.h|cli/[a-z_]+\\.h|model/[a-z_]+\\.h|${number_text}")
     elseif(file MATCHES "^toolkit/web/")
         set(pattern "toolkit/web/[a-z0-9_]+\\.h|${toolkit_api}|toolkit/pointer_rules\\.h|toolkit/event_queue\\.h")
     elseif(file MATCHES "^toolkit/qt/")

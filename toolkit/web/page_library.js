@@ -8,6 +8,8 @@ mergeInto(LibraryManager.library, {
     controls: {},
     wake: null,       // resumes the program waiting for input
     firstField: null,
+    fields: [],       // the editable fields, in creation order
+    pressed: false,   // the button's event is handed on, its handling not yet told
     scale: 1,
 
     // Control kinds, as toolkit.h numbers them.
@@ -24,8 +26,24 @@ mergeInto(LibraryManager.library, {
     },
 
     controlEvent: function(number) {
+      var element = DiplexerPage.controls[number];
+      if (element && element.tagName == 'BUTTON') DiplexerPage.pressed = true;
       _diplexer_web_control_event(number);
       DiplexerPage.handOn();
+    },
+
+    // Once the program has handled a press of the button and waits again,
+    // the page hears of it: a 'diplexer-calculated' event on the document,
+    // with the editable fields' texts as the program has just read them, in
+    // a task of its own, so the window's texts need not wait for listeners.
+    tellPress: function() {
+      var page = DiplexerPage;
+      if (!page.pressed) return;
+      page.pressed = false;
+      var texts = page.fields.map(function(field) { return field.value; });
+      setTimeout(function() {
+        document.dispatchEvent(new CustomEvent('diplexer-calculated', {detail: {fields: texts}}));
+      }, 0);
     },
 
     // Window coordinates of a pointer event: the window may be scaled down
@@ -138,6 +156,7 @@ mergeInto(LibraryManager.library, {
     page.surface = surface;
     page.controls = {};
     page.firstField = null;
+    page.fields = [];
     page.listen(root);
     window.addEventListener('resize', page.fitToScreen);
     page.fitToScreen();
@@ -213,6 +232,7 @@ mergeInto(LibraryManager.library, {
     element.style.height = (height - 2 * edge) + 'px';
     page.root.appendChild(element);
     page.controls[number] = element;
+    if (kindName == 'field') page.fields.push(element);
     if (kindName == 'field' && !page.firstField) {
       page.firstField = element;
       element.focus();
@@ -275,6 +295,7 @@ mergeInto(LibraryManager.library, {
   web_wait_for_input: function() {
     return Asyncify.handleSleep(function(wakeUp) {
       DiplexerPage.wake = wakeUp;
+      DiplexerPage.tellPress();
       if (Module['onWaiting']) Module['onWaiting']();
     });
   },

@@ -3,7 +3,7 @@
 # their contents:
 #   cmake -DPAGE=<page folder> -DTEMPLATE=<service-worker.js.in> -P service_worker.cmake
 set(files index.html diplexer.js diplexer.wasm liberation-sans.woff2 manifest.webmanifest
-          icon.svg icon-256.png)
+          icon.svg icon-256.png panel.js panel-worker.js diplexer-panel.js diplexer-panel.wasm)
 set(all "")
 set(listed "'./'")
 foreach(file IN LISTS files)
