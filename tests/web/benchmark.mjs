@@ -49,10 +49,6 @@ async function readyTimes(folder, withWorker) {
   const server = await servePage(folder);
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
-  const session = await page.createCDPSession();
-  await session.send('Network.enable');
-  let transferred = 0;
-  session.on('Network.loadingFinished', (event) => { transferred += event.encodedDataLength; });
   await page.goto(server.address, {waitUntil: 'load'});
   await page.waitForFunction(() => document.documentElement.dataset.waits >= 1);
   // Ready for input: the elements are there (the program waits for its first
@@ -67,14 +63,19 @@ async function readyTimes(folder, withWorker) {
   });
   const cold = await readyAt();
   let fromWorker = null;
+  // What the visit transferred, all told: the page's own requests and its
+  // service worker's, once that has kept the files it keeps.
+  let transferred = server.sent();
   if (withWorker) {
     await page.evaluate(() => navigator.serviceWorker.ready);
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    transferred = server.sent();
     await page.setOfflineMode(true);
     await page.reload({waitUntil: 'load'});
     await page.waitForFunction(() => document.documentElement.dataset.waits >= 1);
     fromWorker = await readyAt();
   }
+  await page.close();
   await context.close();
   server.close();
   return {cold, fromWorker, transferred};

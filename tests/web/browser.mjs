@@ -26,8 +26,12 @@ function gzipped(file) {
 
 // Serves `folder`, gzip-compressed for a browser that takes it, as a web
 // server set up for a page usually does: each file compressed once, not at
-// every request (a static server keeps the compressed files); returns
-// {address, requests, close}. Every request's path is kept in `requests`.
+// every request (a static server keeps the compressed files), with the
+// validators a static server sends (ETag, Last-Modified), so that a browser
+// asking again for a file it has is answered "not modified", without the
+// file; returns {address, requests, sent, close}. Every request's path is
+// kept in `requests`; `sent()` gives the bytes sent so far, headers and
+// bodies, whoever asked (the page or its service worker).
 export async function servePage(folder) {
   const root = path.resolve(folder);
   const requests = [];
@@ -43,7 +47,17 @@ export async function servePage(folder) {
       response.end();
       return;
     }
-    const headers = {'Content-Type': types[path.extname(file)] || 'application/octet-stream'};
+    const stat = fs.statSync(file);
+    const tag = `"${stat.size.toString(16)}-${Math.floor(stat.mtimeMs).toString(16)}"`;
+    const headers = {
+      'Content-Type': types[path.extname(file)] || 'application/octet-stream',
+      'ETag': tag, 'Last-Modified': stat.mtime.toUTCString(), 'Vary': 'Accept-Encoding',
+    };
+    if (request.headers['if-none-match'] === tag) {
+      response.writeHead(304, headers);
+      response.end();
+      return;
+    }
     let body = fs.readFileSync(file);
     if (/\bgzip\b/.test(request.headers['accept-encoding'] || '') && path.extname(file) !== '.woff2') {
       body = gzipped(file);
@@ -53,10 +67,21 @@ export async function servePage(folder) {
     response.writeHead(200, headers);
     response.end(body);
   });
+  // Bytes written on closed connections, and the connections still open.
+  let sent = 0;
+  const open = new Set();
+  server.on('connection', (socket) => {
+    open.add(socket);
+    socket.on('close', () => {
+      sent += socket.bytesWritten;
+      open.delete(socket);
+    });
+  });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   return {
     address: `http://127.0.0.1:${server.address().port}/`,
     requests,
+    sent: () => sent + [...open].reduce((sum, socket) => sum + socket.bytesWritten, 0),
     close: () => server.close(),
   };
 }

@@ -367,18 +367,36 @@ const cases = {
                'the focus on the run button after the run');
   },
 
-  // After the first visit the panel works offline too, from the service worker.
-  async ThePanelWorksOffline() {
+  // A first visit without a press transfers the window alone: the panel's
+  // module comes at the first press, and from then on the panel works
+  // offline too, from the service worker. (A browser context and a server of
+  // its own: nothing kept from the other cases.)
+  async ThePanelsModuleComesAtTheFirstPressAndStaysOffline() {
+    const own = await servePage(path.resolve(pageArgument));
+    const context = await browser.createBrowserContext();
+    await page.close();
+    page = await context.newPage();
+    page.on('pageerror', (error) => check(false, `page error: ${error.message}`));
+    await page.goto(own.address, {waitUntil: 'load'});
+    await page.waitForFunction(() => document.documentElement.dataset.waits >= 1 &&
+                                     document.getElementById('panel').dataset.ready === 'yes');
     await page.evaluate(() => navigator.serviceWorker.ready);
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    const module = ['/diplexer-panel.js', '/diplexer-panel.wasm', '/panel-worker.js'];
+    checkEqual(own.requests.filter((name) => module.includes(name)).join(' '), '',
+               'the panel\'s module asked for before a press');
+    await calculate(['7.1', '50', '200', '8']);
+    const table = runCli(['parts', '--', '7.1', '50', '200', '8']).out.toString();
+    checkEqual(await text('panel-table'), table, 'the table at the first press');
+    check(own.requests.includes('/diplexer-panel.wasm'), 'the module fetched at the first press');
     await page.setOfflineMode(true);
     await page.reload({waitUntil: 'load'});
     await page.waitForFunction(() => document.documentElement.dataset.waits >= 1 &&
                                      document.getElementById('panel').dataset.ready === 'yes');
     await calculate(['7.1', '50', '200', '8']);
-    checkEqual(await text('panel-table'), runCli(['parts', '--', '7.1', '50', '200', '8']).out.toString(),
-               'the table offline');
+    checkEqual(await text('panel-table'), table, 'the table offline');
     await page.setOfflineMode(false);
+    own.close();
   },
 };
 

@@ -5,6 +5,7 @@
 // valid until the next call.
 #include <emscripten/emscripten.h>
 
+#include <cmath>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -98,9 +99,14 @@ EMSCRIPTEN_KEEPALIVE double panel_monte_carlo_trials() {
     return study ? double(study->options.trials) : 0;
 }
 
-// Runs up to `count` more trials; gives the trials done.
+// Runs up to `count` more trials (a whole number from the page's script;
+// anything else runs none); gives the trials done.
 EMSCRIPTEN_KEEPALIVE double panel_monte_carlo_step(double count) {
-    return monteCarlo ? double(monteCarlo->Step(std::uint64_t(count))) : 0;
+    if (!monteCarlo) {
+        return 0;
+    }
+    const bool whole = count >= 0 && count <= 9007199254740992.0 && count == std::floor(count);
+    return double(monteCarlo->Step(whole ? std::uint64_t(count) : 0));
 }
 
 // The Monte Carlo's lines of diplexer-cli's parts table.
