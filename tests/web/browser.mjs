@@ -29,12 +29,14 @@ function gzipped(file) {
 // every request (a static server keeps the compressed files), with the
 // validators a static server sends (ETag, Last-Modified), so that a browser
 // asking again for a file it has is answered "not modified", without the
-// file; returns {address, requests, sent, close}. Every request's path is
-// kept in `requests`; `sent()` gives the bytes sent so far, headers and
-// bodies, whoever asked (the page or its service worker).
+// file; returns {address, requests, refused, sent, close}. Every request's
+// path is kept in `requests`; a path put in the set `refused` is answered
+// 503, as by a server that is down; `sent()` gives the bytes sent so far,
+// headers and bodies, whoever asked (the page or its service worker).
 export async function servePage(folder) {
   const root = path.resolve(folder);
   const requests = [];
+  const refused = new Set();
   for (const entry of fs.readdirSync(root, {withFileTypes: true})) {
     if (entry.isFile()) gzipped(path.join(root, entry.name));
   }
@@ -42,6 +44,11 @@ export async function servePage(folder) {
     const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
     const file = path.join(root, name === '/' ? 'index.html' : name);
     requests.push(name);
+    if (refused.has(name)) {
+      response.writeHead(503);
+      response.end();
+      return;
+    }
     if (!file.startsWith(root) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
       response.writeHead(404);
       response.end();
@@ -81,6 +88,7 @@ export async function servePage(folder) {
   return {
     address: `http://127.0.0.1:${server.address().port}/`,
     requests,
+    refused,
     sent: () => sent + [...open].reduce((sum, socket) => sum + socket.bytesWritten, 0),
     close: () => server.close(),
   };

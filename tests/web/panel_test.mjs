@@ -368,8 +368,9 @@ const cases = {
   },
 
   // A first visit without a press transfers the window alone: the panel's
-  // module comes at the first press, and from then on the panel works
-  // offline too, from the service worker. (A browser context and a server of
+  // module comes at the first press (one made offline says so, and the next
+  // one online brings it), and from then on the panel works offline too,
+  // from the service worker. (A browser context and a server of
   // its own: nothing kept from the other cases.)
   async ThePanelsModuleComesAtTheFirstPressAndStaysOffline() {
     const own = await servePage(path.resolve(pageArgument));
@@ -385,6 +386,15 @@ const cases = {
     const module = ['/diplexer-panel.js', '/diplexer-panel.wasm', '/panel-worker.js'];
     checkEqual(own.requests.filter((name) => module.includes(name)).join(' '), '',
                'the panel\'s module asked for before a press');
+    // The first press with the server down: the panel says why it has no
+    // figures, and takes the next press once the server is back.
+    for (const name of module) own.refused.add(name);
+    await calculate(['7.1', '50', '200', '8']);
+    checkEqual(await text('panel-line'),
+               'Модуль панели не загрузился (нет связи?): панель посчитает при следующем ' +
+               'нажатии «РАСЧЕТ».', 'the line without the module');
+    check(await hidden('panel-table'), 'no table without the module');
+    own.refused.clear();
     await calculate(['7.1', '50', '200', '8']);
     const table = runCli(['parts', '--', '7.1', '50', '200', '8']).out.toString();
     checkEqual(await text('panel-table'), table, 'the table at the first press');

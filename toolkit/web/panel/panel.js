@@ -24,10 +24,20 @@
         script.onload = () => DiplexerPanel().then(resolve, reject);
         script.onerror = reject;
         document.head.appendChild(script);
+      }).catch((error) => {
+        // Asked for again at the next press (the network may be back).
+        module = null;
+        throw error;
       });
     }
     return module;
   }
+  const unloaded = () => {
+    showLine('Модуль панели не загрузился (нет связи?): панель посчитает при следующем ' +
+             'нажатии «РАСЧЕТ».');
+    $('panel-table').hidden = true;
+    panel.dataset.presses = Number(panel.dataset.presses || 0) + 1;
+  };
 
   // diplexer-cli's message without its name.
   const reason = (message) => message.trim().replace(/^diplexer-cli: /, '');
@@ -85,10 +95,10 @@
 
   document.addEventListener('diplexer-calculated', (event) => {
     fields = event.detail.fields.slice(0, 4);
-    update();
+    update().catch(unloaded);
   });
   for (const select of [$('panel-capacitors'), $('panel-coils')]) {
-    select.addEventListener('change', () => { if (fields) update(); });
+    select.addEventListener('change', () => { if (fields) update().catch(unloaded); });
   }
 
   // Files: what diplexer-cli writes for the design, saved by the browser.
@@ -100,7 +110,13 @@
   };
   for (const button of $('panel-files').querySelectorAll('button')) {
     button.addEventListener('click', async () => {
-      const m = await loadModule();
+      let m;
+      try {
+        m = await loadModule();
+      } catch (error) {
+        unloaded();
+        return;
+      }
       const name = button.dataset.file;
       const made = run(m, [...fileWords[name], ...designWords()]);
       if (made.status !== 0) {
