@@ -4,7 +4,9 @@
 // 10,000 and 100,000 trials in the page (from the click on «Запустить» to
 // its figures shown, the worker started and the module loaded in it
 // included) beside the native diplexer-cli's `parts --tolerance` with the
-// same trials and seed (the whole process).
+// same trials and seed (the whole process); and readouts over the plot while
+// a run of 1,000,000 trials goes on, from the pointer move's dispatch to the
+// texts in the page, beside readouts with no run.
 //   node panel_benchmark.mjs PAGE_DIR DIPLEXER_CLI [RUNS]
 import {spawnSync} from 'node:child_process';
 import fs from 'node:fs';
@@ -75,6 +77,49 @@ for (const trials of [10000, 100000]) {
               ` (${ms(Math.min(...inPage))} to ${ms(Math.max(...inPage))}),` +
               ` native diplexer-cli ${ms(median(native))}`);
 }
+// Readouts: each pointer move's time from its dispatch to the program
+// waiting again (the texts written), as the page's benchmark takes them.
+await page.evaluate(() => {
+  window.handled = [];
+  const waiting = Module.onWaiting;
+  let since = null;
+  window.addEventListener('pointermove', () => { since = performance.now(); }, true);
+  Module.onWaiting = () => {
+    waiting();
+    if (since !== null) window.handled.push(performance.now() - since);
+    since = null;
+  };
+});
+const running = () => page.evaluate(() => !document.getElementById('panel-cancel').disabled);
+async function readouts(during) {
+  if (during) {
+    await page.evaluate(() => {
+      document.getElementById('panel-trials').value = '1000000';
+      document.getElementById('panel-run').click();
+    });
+  }
+  const box = await page.evaluate(() => {
+    // The run's focus on «Отменить» scrolls the page to the panel.
+    const plot = document.querySelector('[data-control="9"]');
+    plot.scrollIntoView({block: 'nearest'});
+    const box = plot.getBoundingClientRect();
+    return [box.left, box.top];
+  });
+  const times = [];
+  for (let x = 0; x < 40; ++x) {
+    await page.evaluate(() => { window.handled = []; });
+    await page.mouse.move(box[0] + 100 + 10 * x, box[1] + 100);
+    const took = await page.evaluate(() => window.handled.at(-1));
+    if (took !== undefined && (!during || await running())) times.push(took);
+  }
+  if (during) await page.evaluate(() => document.getElementById('panel-cancel').click());
+  return times;
+}
+const idle = await readouts(false);
+const busy = await readouts(true);
+console.log(`readout, no run                ${ms(median(idle))} (at most ${ms(Math.max(...idle))})`);
+console.log(`readout during a Monte Carlo   ${ms(median(busy))} (at most ${ms(Math.max(...busy))},` +
+            ` ${busy.length} readouts while it ran)`);
 console.log(`(medians of ${runs} runs)`);
 await browser.close();
 server.close();
