@@ -29,6 +29,11 @@ check "the package's strings are in code page 1251" \
     grep -qa $'^1251\t_ForceCodepage' <(msiinfo export "$msi" _ForceCodepage)
 check "its summary's title «Диплексер», in that code page" grep -qx 'Subject: Диплексер' <(summary)
 check "its summary's author «Зорвин2»" grep -qx 'Author: Зорвин2' <(summary)
+# The programs as versioned files (their version information's), the licence
+# not.
+check "the programs' file versions, $version.0" test "$(msiinfo export "$msi" File |
+    awk -F '\t' 'NR > 3 { print $3 "=" $5 }' | sort | tr '\n' ' ')" = \
+    "LICENSE.txt= diplexer-cli.exe=$version.0 diplexer.exe=$version.0 "
 
 # The entries among the installed programs named «Диплексер», one a line.
 entries() {
