@@ -7,8 +7,8 @@
 # installed programs, «Диплексер» with its version, in place; a package of a
 # newer version replaces it (one entry, the new version, the new files); an
 # older one is refused and changes nothing; removed silently (msiexec /x /qn),
-# it leaves nothing behind. Over an install of the setup .exe it is refused
-# and changes nothing.
+# it leaves nothing behind. Over an install of the setup .exe for all users it
+# is refused and changes nothing, and so is the setup .exe over it.
 #   installed_windows_msi.sh PACKAGE_DIR WIN32_SESSION_EXE COMMAND_LINE_EXE
 set -euo pipefail
 package=$1
@@ -93,6 +93,12 @@ check "its publisher «Зорвин2»" holds '"Publisher"="Зорвин2"'
 check "its folder" holds '"InstallLocation"="C:\\Program Files\\Diplexer\\"'
 check "nothing to modify" holds '"NoModify"=dword:00000001'
 check "nor to repair" holds '"NoRepair"=dword:00000001'
+setup=$(ls "$package"/diplexer-*-setup.exe)
+"$wine" "$setup" /S /AllUsers && status=0 || status=$?
+check "the setup .exe for all users over it is refused (exit code $status)" test "$status" = 4
+check "and changes no file" installed_from "$package/portable"
+check "nor the entries" one_entry
+check "nor the shortcuts" test "$(added_shortcuts)" = "$shortcut"
 check "the installed program starts and ends with exit code 0 when closed" \
     "$wine" "$session" 'C:\Program Files\Diplexer\diplexer.exe' wm-close
 
@@ -131,7 +137,7 @@ check "and its key" bash -c "! '$wine' reg query '$key' >/dev/null 2>&1"
 rm -rf "$HOME/newer"
 
 # Over the setup .exe's install (its files marked): refused, nothing changed.
-"$wine" "$(ls "$package"/diplexer-*-setup.exe)" /S
+"$wine" "$setup" /S
 for file in diplexer.exe diplexer-cli.exe LICENSE.txt; do
     echo "a mark" >>"$folder/$file"
 done
@@ -142,7 +148,7 @@ check "over the setup .exe's install the package is refused (exit code $status)"
 check "and changes no file" diff -r "$folder" "$HOME/setup-exe"
 check "nor the setup .exe's entry, which stays the one" \
     test "$(entries)" = 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Diplexer'
-check "nor the shortcuts" test "$(added_shortcuts)" = "$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Диплексер.lnk"
+check "nor its shortcut" test "$(added_shortcuts)" = "$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Диплексер.lnk"
 "$wine" "$command_line" '"C:\Program Files\Diplexer\Uninstall.exe" /AllUsers /S _?=C:\Program Files\Diplexer'
 rm -rf "$folder" "$HOME/setup-exe"
 [ "$failures" -eq 0 ]
