@@ -16,19 +16,7 @@ set -euo pipefail
 package=$1
 session=$2
 command_line=$3
-wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
-failures=0
-check() {
-    local what=$1
-    shift
-    if "$@"; then
-        echo "ok: $what"
-    else
-        echo "FAILED: $what"
-        failures=$((failures + 1))
-    fi
-}
-absent() { [ ! -e "$1" ]; }
+source "$(dirname "$0")/windows_package_checks.sh"
 
 setup=$(ls "$package"/diplexer-*-setup.exe)
 archive=$(ls "$package"/diplexer-*-windows-x64.zip)
@@ -39,13 +27,6 @@ drive_c=$WINEPREFIX/drive_c
 folder="$drive_c/Program Files/Diplexer"
 shortcut="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Диплексер.lnk"
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Diplexer'
-# The entry's values as the registry holds them (an export is UTF-16; a query
-# writes in the console's code page, which has no Cyrillic here).
-registered() {
-    "$wine" reg export "$key" "$(winepath_of "$HOME/entry.reg")" /y >/dev/null 2>&1 &&
-        iconv -f UTF-16 -t UTF-8 "$HOME/entry.reg" | tr -d '\r' | grep -qF "\"$1\"=\"$2"
-}
-winepath_of() { echo "Z:${1//\//\\}"; }
 # Whether the shortcut holds TEXT, in UTF-16 (at either byte's place) or in bytes.
 shortcut_names() {
     grep -qaF "$1" "$shortcut" && return 0
@@ -70,7 +51,7 @@ check "the entry among the installed programs" registered DisplayName "Дипл�
 check "with its silent uninstaller" \
     registered QuietUninstallString '\"C:\\Program Files\\Diplexer\\Uninstall.exe\" /AllUsers /S'
 # The entry's size: the installed files' in KiB (each rounded).
-estimated=$(iconv -f UTF-16 -t UTF-8 "$HOME/entry.reg" | sed -n 's/^"EstimatedSize"=dword:\([0-9a-f]*\).*/\1/p')
+estimated=$(registry_text "$key" | sed -n 's/^"EstimatedSize"=dword:\([0-9a-f]*\).*/\1/p')
 files_kib=$(($(cat "$folder"/* | wc -c) / 1024))
 check "and its size, $((16#${estimated:-0})) KiB" test $((16#${estimated:-0} - files_kib)) -ge -4 -a \
     $((16#${estimated:-0} - files_kib)) -le 4

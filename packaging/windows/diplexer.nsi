@@ -9,10 +9,13 @@
 ; reports success only for what it did: with Diplexer running it asks for it
 ; to be closed (silently it ends with exit code 3), and a file it cannot write
 ; ends it with exit code 2, the old files in place, no new file left and
-; nothing registered. Silently: /S, /AllUsers or /CurrentUser, /D=FOLDER.
+; nothing registered. Where the Windows Installer package (diplexer.wxs) has
+; installed Diplexer, it installs no second copy for all users (exit code 4).
+; Silently: /S, /AllUsers or /CurrentUser, /D=FOLDER.
 ; tools/make-windows-package builds it:
 ;   makensis -INPUTCHARSET UTF8 -DVERSION=1.0.0 -DEXE=diplexer.exe -DCLI=diplexer-cli.exe
-;            -DICON=diplexer.ico -DLICENSE=LICENSE -DOUTFILE=diplexer-1.0.0-setup.exe diplexer.nsi
+;            -DICON=diplexer.ico -DLICENSE=LICENSE -DOUTFILE=diplexer-1.0.0-setup.exe
+;            -DMSI_UPGRADE_CODE={the package's UpgradeCode} diplexer.nsi
 Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
@@ -83,6 +86,21 @@ VIAddVersionKey /LANG=1049 "LegalCopyright" "GPL-3.0-or-later"
     ${Loop}
 !macroend
 
+; Diplexer installed for all users by the Windows Installer package is that
+; package's to upgrade and remove: a second copy in its folder, with an entry
+; of its own, would leave either half removed. Ends with exit code 4 before
+; any file is touched.
+!macro RefuseOverThePackage
+    ${If} $MultiUser.InstallMode == "AllUsers"
+        System::Call 'msi::MsiEnumRelatedProductsW(w "{${MSI_UPGRADE_CODE}}", i 0, i 0, w .r1) i .r0'
+        ${If} $0 = 0
+            MessageBox MB_OK|MB_ICONSTOP "${NAME} уже установлен для всех пользователей пакетом Windows Installer (.msi). Обновляйте и удаляйте его этим пакетом." /SD IDOK
+            SetErrorLevel 4
+            Abort "${NAME} установлен пакетом Windows Installer: установка прервана."
+        ${EndIf}
+    ${EndIf}
+!macroend
+
 ; The new files go in beside the old ones under a temporary name, and take
 ; their places only once every one of them is whole.
 !macro PutInPlace file
@@ -127,6 +145,7 @@ Function un.onInit
 FunctionEnd
 
 Section
+    !insertmacro RefuseOverThePackage
     !insertmacro CloseTheProgram "установку" "установка прервана"
     ; A file that cannot be written is never skipped or asked about: the
     ; error flag ends the install below.
