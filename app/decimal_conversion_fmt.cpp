@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Decimal conversions through fmt (exact fixed and shortest writing) and
 // fast_float (exact reading), for C++ libraries without floating-point
-// <charconv>.
+// <charconv>. The formats are compiled (FMT_COMPILE): fmt's parser of
+// format strings stays out of the program.
 #include <fast_float/fast_float.h>
+#include <fmt/compile.h>
 #include <fmt/format.h>
 
 #include <cmath>
@@ -78,7 +80,7 @@ template <typename T>
 std::string FixedText(T value, const ShortestDigits& d) {
     const int count = int(d.digits.size());
     if (d.exponent >= count - 1) {
-        return fmt::format("{:.0f}", value < 0 ? -value : value);
+        return fmt::format(FMT_COMPILE("{:.0f}"), value < 0 ? -value : value);
     }
     if (d.exponent >= 0) {
         return d.digits.substr(0, std::size_t(d.exponent) + 1) + "." +
@@ -94,7 +96,7 @@ void AppendShortestOf(std::string& text, T value, bool alwaysFixed) {
         text += std::signbit(value) ? "-0" : "0";
         return;
     }
-    const ShortestDigits d = Decompose(fmt::format("{}", value));
+    const ShortestDigits d = Decompose(fmt::format(FMT_COMPILE("{}"), value));
     const std::string fixed = FixedText(value, d);
     if (d.negative) {
         text += '-';
@@ -109,7 +111,7 @@ void AppendShortestOf(std::string& text, T value, bool alwaysFixed) {
         scientific += '.';
         scientific.append(d.digits, 1);
     }
-    scientific += fmt::format("e{}{:02}", d.exponent < 0 ? '-' : '+',
+    scientific += fmt::format(FMT_COMPILE("e{}{:02}"), d.exponent < 0 ? '-' : '+',
                               d.exponent < 0 ? -d.exponent : d.exponent);
     text += fixed.size() <= scientific.size() ? fixed : scientific;
 }
@@ -117,7 +119,7 @@ void AppendShortestOf(std::string& text, T value, bool alwaysFixed) {
 }  // namespace
 
 void AppendFixed(std::string& text, double value, int decimals) {
-    fmt::format_to(std::back_inserter(text), "{:.{}f}", value, decimals);
+    fmt::format_to(std::back_inserter(text), FMT_COMPILE("{:.{}f}"), value, decimals);
 }
 
 double ReadDecimal(std::string_view digits, std::int64_t exponent) {
