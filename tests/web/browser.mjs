@@ -94,6 +94,18 @@ export async function servePage(folder) {
   };
 }
 
+// Page coordinates of the pixel (x, y) inside control `number`'s content,
+// the window scaled as the page shows it (on a narrow screen).
+export function controlSpot(page, number, x, y) {
+  return page.evaluate((n, x, y) => {
+    const element = document.querySelector(`[data-control="${n}"]`);
+    const box = element.getBoundingClientRect();
+    const scale = box.width / element.offsetWidth;
+    return [box.left + (element.clientLeft + x + 0.5) * scale,
+            box.top + (element.clientTop + y + 0.5) * scale];
+  }, number, x, y);
+}
+
 // Debian's Chromium, headless, in the browser locale `lang`, with a fresh
 // profile of its own (puppeteer makes one for each start).
 export function launchChromium(lang) {

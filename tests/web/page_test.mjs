@@ -9,7 +9,7 @@
 import fs from 'node:fs';
 import path from 'node:path';
 
-import {launchChromium, servePage} from './browser.mjs';
+import {controlSpot, launchChromium, servePage} from './browser.mjs';
 
 const [pageArgument, nativePlot, lang, screenshot] = process.argv.slice(2);
 const pageDir = path.resolve(pageArgument || '.');
@@ -531,13 +531,7 @@ const cases = {
     check(Math.abs(scaled.height - 630 * 390 / 850) < 0.5, `the window is ${scaled.height} high`);
     checkEqual(scaled.plot, 656, "the plot's own pixels");
     check(scaled.page <= 390, `the page is ${scaled.page} wide`);
-    const spot = (number, x, y) => page.evaluate((n, x, y) => {
-      const element = document.querySelector(`[data-control="${n}"]`);
-      const box = element.getBoundingClientRect();
-      const scale = box.width / element.offsetWidth;
-      return [box.left + (element.clientLeft + x + 0.5) * scale,
-              box.top + (element.clientTop + y + 0.5) * scale];
-    }, number, x, y);
+    const spot = (number, x, y) => controlSpot(page, number, x, y);
     const [bx, by] = await spot(C.CalculateButton, 65, 20);
     await page.touchscreen.tap(bx, by);
     await settle();

@@ -12,7 +12,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 
-import {launchChromium, servePage} from './browser.mjs';
+import {controlSpot, launchChromium, servePage} from './browser.mjs';
 
 const [pageArgument, cliArgument] = process.argv.slice(2);
 if (!pageArgument || !cliArgument) {
@@ -53,14 +53,10 @@ async function settle() {
   await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 0)));
 }
 async function spot(control, x, y) {
-  return page.evaluate((number, x, y) => {
-    const element = document.querySelector(`[data-control="${number}"]`);
-    element.scrollIntoView({block: 'nearest'});  // the panel's buttons scroll the page
-    const box = element.getBoundingClientRect();
-    const scale = box.width / element.offsetWidth;
-    return [box.left + (element.clientLeft + x + 0.5) * scale,
-            box.top + (element.clientTop + y + 0.5) * scale];
-  }, control, x, y);
+  // The panel's buttons scroll the page.
+  await page.evaluate((n) => document.querySelector(`[data-control="${n}"]`)
+                                  .scrollIntoView({block: 'nearest'}), control);
+  return controlSpot(page, control, x, y);
 }
 async function clickAt(control, x, y) {
   const [px, py] = await spot(control, x, y);

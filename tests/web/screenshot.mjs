@@ -5,7 +5,7 @@
 // whole page with the panel below the window, after a Monte Carlo of the
 // standard parts' tolerance.
 //   node screenshot.mjs PAGE_DIR OUT.png [WIDTH [panel]]
-import {launchChromium, servePage} from './browser.mjs';
+import {controlSpot, launchChromium, servePage} from './browser.mjs';
 
 const [pageDir, out, widthArgument, mode] = process.argv.slice(2);
 const width = Number(widthArgument || 850);
@@ -18,14 +18,7 @@ await page.setViewport({width, height: phone ? 844 : 630, hasTouch: phone, isMob
 await page.goto(server.address, {waitUntil: 'load'});
 await page.waitForFunction(() => document.documentElement.dataset.waits >= 1 &&
                                  document.getElementById('panel').dataset.ready === 'yes');
-// Places in page coordinates, the window scaled as the page shows it.
-const spot = (number, x, y) => page.evaluate((n, x, y) => {
-  const element = document.querySelector(`[data-control="${n}"]`);
-  const box = element.getBoundingClientRect();
-  const scale = box.width / element.offsetWidth;
-  return [box.left + (element.clientLeft + x + 0.5) * scale,
-          box.top + (element.clientTop + y + 0.5) * scale];
-}, number, x, y);
+const spot = (number, x, y) => controlSpot(page, number, x, y);
 const settle = () => page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 0)));
 const [bx, by] = await spot(14, 65, 20);
 const [px, py] = await spot(9, 200, 100);
