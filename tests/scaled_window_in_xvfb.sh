@@ -5,8 +5,10 @@
 # by the extents the manager publishes in the screen's pixels and clamped to
 # the screen, also where the scaled window is larger than the screen; also
 # where the manager, on a busy machine, answers the program's question about
-# its frame only seconds later. Each run is closed and must end with exit
-# code 0.
+# its frame only seconds later, or is held still as it starts, before it
+# handles such questions at all (as in a session that starts the program
+# beside its manager: one asked then is dropped). Each run is closed and must
+# end with exit code 0.
 #   scaled_window_in_xvfb.sh DIPLEXER X11_SESSION
 set -u
 program=$1
@@ -15,9 +17,10 @@ title='Диплексер (Зорвин2)'
 command -v openbox >/dev/null || { echo "openbox is missing (tools/install-packages)"; exit 1; }
 . "$(dirname "$0")/xvfb_helpers.sh"
 
-# scale factor, screen, seconds the manager is held still as the program
-# starts (a busy machine: the program's question about the frame's extents
-# is answered only then)
+# scale factor, screen, seconds the manager is held still, from the moment it
+# has claimed the screen, as the program starts (a busy machine: the
+# program's question about the frame's extents is answered only then, if it
+# is not dropped by a manager still starting)
 cases="1 1280x1024x24 0
 1.5 1280x1024x24 0
 2 1024x768x24 0

@@ -129,15 +129,23 @@ std::optional<QMargins> AskFrameExtents(QWidget* window) {
     request.xclient.window = client;
     request.xclient.message_type = XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False);
     request.xclient.format = 32;
-    XSendEvent(display, DefaultRootWindow(display), False,
-               SubstructureRedirectMask | SubstructureNotifyMask, &request);
-    XFlush(display);
     // The manager answers by setting _NET_FRAME_EXTENTS (left, right, top,
     // bottom) on the window. One that offers the request answers it, though
     // on a busy machine it may take a while: wait for it, at start-up only,
-    // up to a limit that only a manager that hangs reaches.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    // up to a limit that only a manager that hangs reaches. A manager that
+    // is itself still starting (a session that starts the program beside
+    // it) drops what came before its own start has ended: the question is
+    // asked again now and then until it is answered.
+    const auto start = std::chrono::steady_clock::now();
+    const auto deadline = start + std::chrono::seconds(5);
+    auto nextAsk = start;
     while (std::chrono::steady_clock::now() < deadline) {
+        if (std::chrono::steady_clock::now() >= nextAsk) {
+            XSendEvent(display, DefaultRootWindow(display), False,
+                       SubstructureRedirectMask | SubstructureNotifyMask, &request);
+            XFlush(display);
+            nextAsk += std::chrono::milliseconds(200);
+        }
         const std::vector<long> extents =
             Property(display, client, "_NET_FRAME_EXTENTS", XA_CARDINAL);
         if (extents.size() == 4) {
