@@ -153,6 +153,20 @@ Window WaitFor(Display* display, const std::string& title) {
     return 0;
 }
 
+// Windows come and go while the tree is walked (the program makes and
+// destroys windows of its own as it starts): a window gone between the
+// listing and the question is no window to find, not a fault. Any other
+// error ends the session, as Xlib's own handler would.
+int IgnoreVanishedWindows(Display* display, XErrorEvent* error) {
+    if (error->error_code == BadWindow || error->error_code == BadDrawable) {
+        return 0;
+    }
+    char text[256];
+    XGetErrorText(display, error->error_code, text, sizeof text);
+    std::fprintf(stderr, "x11_session: X error: %s (request %d)\n", text, int(error->request_code));
+    std::exit(1);
+}
+
 bool Gone(Display* display, Window window) {
     XWindowAttributes attributes;
     XErrorHandler previous = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
@@ -248,6 +262,7 @@ int main(int argc, char** argv) {
         std::fputs("no X display\n", stderr);
         return 1;
     }
+    XSetErrorHandler(IgnoreVanishedWindows);
     if (command == "ready") {
         XCloseDisplay(display);
         return 0;
