@@ -167,13 +167,12 @@ int IgnoreVanishedWindows(Display* display, XErrorEvent* error) {
     std::exit(1);
 }
 
+// A destroyed window's BadWindow is ignored (IgnoreVanishedWindows): the
+// question then fails.
 bool Gone(Display* display, Window window) {
     XWindowAttributes attributes;
-    XErrorHandler previous = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
-    const bool gone =
-        !XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable;
-    XSetErrorHandler(previous);
-    return gone;
+    return !XGetWindowAttributes(display, window, &attributes) ||
+           attributes.map_state != IsViewable;
 }
 
 // `count` XTest moves over the client region (rx, ry, width, height) of the

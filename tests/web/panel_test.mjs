@@ -100,18 +100,23 @@ async function chooseSeries(capacitors, coils) {
 const text = (id) => page.evaluate((id) => document.getElementById(id).textContent, id);
 const hidden = (id) => page.evaluate((id) => document.getElementById(id).hidden, id);
 
-async function openPage(viewport = {width: 1000, height: 900}) {
-  page = await browser.newPage();
+// The window has started and the panel is set up below it.
+const panelReady = () => page.waitForFunction(
+    () => document.documentElement.dataset.waits >= 1 &&
+          document.getElementById('panel').dataset.ready === 'yes');
+
+// A new page (in the browser, or in a context of its own) showing `site`.
+async function openPage(viewport = {width: 1000, height: 900}, {owner = browser, site = server} = {}) {
+  page = await owner.newPage();
   await page.setViewport(viewport);
   page.on('pageerror', (error) => check(false, `page error: ${error.message}`));
   page.on('console', (message) => console.log(`    page: ${message.text()}`));
   page.on('request', (request) => {
     const url = request.url();
-    if (!url.startsWith(server.address) && !/^(data|blob):/.test(url)) foreign.push(url);
+    if (!url.startsWith(site.address) && !/^(data|blob):/.test(url)) foreign.push(url);
   });
-  await page.goto(server.address, {waitUntil: 'load'});
-  await page.waitForFunction(() => document.documentElement.dataset.waits >= 1 &&
-                                   document.getElementById('panel').dataset.ready === 'yes');
+  await page.goto(site.address, {waitUntil: 'load'});
+  await panelReady();
 }
 
 // Saves a file through the panel's button; gives its bytes once the browser
@@ -372,11 +377,7 @@ const cases = {
     const own = await servePage(path.resolve(pageArgument));
     const context = await browser.createBrowserContext();
     await page.close();
-    page = await context.newPage();
-    page.on('pageerror', (error) => check(false, `page error: ${error.message}`));
-    await page.goto(own.address, {waitUntil: 'load'});
-    await page.waitForFunction(() => document.documentElement.dataset.waits >= 1 &&
-                                     document.getElementById('panel').dataset.ready === 'yes');
+    await openPage(undefined, {owner: context, site: own});
     await page.evaluate(() => navigator.serviceWorker.ready);
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
     const module = ['/diplexer-panel.js', '/diplexer-panel.wasm', '/panel-worker.js'];
@@ -397,8 +398,7 @@ const cases = {
     check(own.requests.includes('/diplexer-panel.wasm'), 'the module fetched at the first press');
     await page.setOfflineMode(true);
     await page.reload({waitUntil: 'load'});
-    await page.waitForFunction(() => document.documentElement.dataset.waits >= 1 &&
-                                     document.getElementById('panel').dataset.ready === 'yes');
+    await panelReady();
     await calculate(['7.1', '50', '200', '8']);
     checkEqual(await text('panel-table'), table, 'the table offline');
     await page.setOfflineMode(false);
